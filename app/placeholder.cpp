@@ -1,0 +1,1 @@
+namespace topple_app_placeholder {}

@@ -1,0 +1,38 @@
+#include "engine/core/Component.h"
+#include "engine/core/SceneObject.h"
+
+namespace engine
+{
+
+Transform& Component::GetTransform() const { return m_owner->transform; }
+
+bool Component::IsActiveAndEnabled() const
+{
+    return m_enabled && m_owner && m_owner->IsActiveInHierarchy() && !IsDestroyPending();
+}
+
+void Component::SetEnabled(bool enabled)
+{
+    if (enabled == m_enabled)
+        return;
+    m_enabled = enabled;
+    if (!m_owner || !m_owner->IsActiveInHierarchy())
+        return;
+    if (enabled && !m_enableDelivered)
+    {
+        if (!m_created)
+        {
+            m_created = true;
+            OnCreate();
+        }
+        m_enableDelivered = true;
+        OnEnable();
+    }
+    else if (!enabled && m_enableDelivered)
+    {
+        m_enableDelivered = false;
+        OnDisable();
+    }
+}
+
+} // namespace engine

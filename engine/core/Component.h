@@ -1,0 +1,62 @@
+#pragma once
+#include "engine/core/Object.h"
+#include <string>
+
+namespace engine
+{
+
+class SceneObject;
+class Transform;
+struct Collision2D;
+class Collider2D;
+
+/// Anything attached to a scene object. The engine calls the hooks in the documented order of a
+/// life: OnCreate, OnEnable, OnStart (once, before the first frame), then every step OnFixedUpdate,
+/// OnContactBegin / OnTriggerEnter, OnUpdate, OnLateUpdate, pointer hooks when they happen,
+/// OnDisable when switched off and OnDestroy last.
+class Component : public Object
+{
+public:
+    ~Component() override = default;
+
+    SceneObject* GetSceneObject() const { return m_owner; }
+    Transform& GetTransform() const;
+    /// The registered type name (the content key).
+    const std::string& GetTypeName() const { return m_typeName; }
+
+    bool IsEnabled() const { return m_enabled; }
+    /// Enables or disables this component; OnEnable/OnDisable follow when its object is active.
+    void SetEnabled(bool enabled);
+    /// Enabled and its object active in the hierarchy.
+    bool IsActiveAndEnabled() const;
+
+    virtual void OnCreate() {}
+    virtual void OnEnable() {}
+    virtual void OnStart() {}
+    virtual void OnFixedUpdate() {}
+    virtual void OnContactBegin(const Collision2D&) {}
+    virtual void OnTriggerEnter(Collider2D&) {}
+    virtual void OnUpdate() {}
+    virtual void OnLateUpdate() {}
+    virtual void OnPointerDown() {}
+    virtual void OnPointerUp() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+
+    // Engine-internal life-cycle state.
+    void SetOwner(SceneObject* owner, std::string typeName)
+    {
+        m_owner = owner;
+        m_typeName = std::move(typeName);
+    }
+    bool m_created = false;
+    bool m_started = false;
+    bool m_enableDelivered = false; ///< OnEnable was called and OnDisable not since
+
+private:
+    SceneObject* m_owner = nullptr;
+    std::string m_typeName;
+    bool m_enabled = true;
+};
+
+} // namespace engine

@@ -1,0 +1,82 @@
+#pragma once
+#include "engine/core/SceneObject.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+
+/// The objects of one loaded scene. Objects are owned here in creation order; destruction is
+/// deferred to the end of the frame so that nothing disappears while the frame walks the scene.
+class Scene
+{
+public:
+    explicit Scene(std::string name) : m_name(std::move(name)) {}
+    ~Scene();
+    const std::string& GetName() const { return m_name; }
+
+    /// Creates an empty object (active, no parent). No hooks run until Activate or SetActive.
+    SceneObject* CreateObject(const std::string& name, SceneObject* parent = nullptr);
+
+    /// Asks for the object and its children to be destroyed at the end of the frame.
+    void Destroy(SceneObject* object);
+    /// Asks for the object to be destroyed after `delay` seconds of scaled game time.
+    void Destroy(SceneObject* object, float delay);
+    /// Removes the object's destroyed components at the end of the frame.
+    void QueueComponentRemoval(SceneObject* object) { m_componentRemovals.push_back(object->GetHandle()); }
+    /// Destroys now what was asked for; called by the frame loop at the end of a frame.
+    void FlushDestroyed();
+
+    /// Every object, in creation order (roots and children alike).
+    const std::vector<std::unique_ptr<SceneObject>>& GetObjects() const { return m_objects; }
+    /// Objects without a parent, in creation order.
+    std::vector<SceneObject*> GetRoots() const;
+
+    /// The object at the path "root/child/..." or nullptr.
+    SceneObject* Find(const std::string& path) const;
+    /// First active object with the tag.
+    SceneObject* FindWithTag(const std::string& tag) const;
+    /// Every active object with the tag.
+    std::vector<SceneObject*> FindAllWithTag(const std::string& tag) const;
+    /// First active and enabled component of type T.
+    template <class T> T* FindObjectOfType() const
+    {
+        for (auto& o : m_objects)
+            if (o->IsActiveInHierarchy() && !o->IsDestroyPending())
+                if (T* c = o->GetComponent<T>(); c && c->IsEnabled())
+                    return c;
+        return nullptr;
+    }
+    /// Every active and enabled component of type T.
+    template <class T> std::vector<T*> FindObjectsOfType() const
+    {
+        std::vector<T*> out;
+        for (auto& o : m_objects)
+            if (o->IsActiveInHierarchy() && !o->IsDestroyPending())
+                for (auto& c : o->GetComponents())
+                    if (T* t = dynamic_cast<T*>(c.get()); t && t->IsEnabled() && !t->IsDestroyPending())
+                        out.push_back(t);
+        return out;
+    }
+
+    /// Runs OnCreate/OnEnable for the given freshly built objects that are active, in order.
+    static void Activate(const std::vector<SceneObject*>& built);
+
+    /// Takes ownership of an object that is kept across a scene load.
+    void Adopt(std::unique_ptr<SceneObject> object);
+    /// Gives up ownership of a persistent object before this scene is dropped.
+    std::vector<std::unique_ptr<SceneObject>> ReleasePersistent();
+
+    // Engine-internal: every component in creation order, for the frame loop.
+    std::vector<Component*> CollectComponents() const;
+
+private:
+    void DestroyNow(SceneObject* object);
+    std::string m_name;
+    std::vector<std::unique_ptr<SceneObject>> m_objects;
+    std::vector<SceneObject*> m_pendingDestroy;
+    std::vector<Handle> m_componentRemovals;
+};
+
+} // namespace engine

@@ -1,0 +1,129 @@
+#include "engine/core/SceneObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Trace.h"
+#include "engine/runtime/Engine.h"
+#include <algorithm>
+
+namespace engine
+{
+
+SceneObject::SceneObject(Scene* scene, std::string n) : name(std::move(n)), m_scene(scene) {}
+
+SceneObject::~SceneObject()
+{
+    transform.SetParent(nullptr, false);
+    for (Transform* child : std::vector<Transform*>(transform.GetChildren()))
+        child->SetParent(nullptr, false);
+}
+
+bool SceneObject::IsActiveInHierarchy() const
+{
+    for (const Transform* t = &transform; t; t = t->GetParent())
+        if (!t->GetOwner()->m_activeSelf)
+            return false;
+    return true;
+}
+
+void SceneObject::SetActive(bool active)
+{
+    if (active == m_activeSelf)
+        return;
+    bool wasActive = IsActiveInHierarchy();
+    m_activeSelf = active;
+    bool isActive = IsActiveInHierarchy();
+    if (Trace::Get().IsOpen())
+        Trace::Get().Event("active", {{"path", GetPath()}, {"on", active}});
+    if (wasActive != isActive)
+        DeliverActivation(isActive);
+}
+
+void SceneObject::DeliverActivation(bool becameActive)
+{
+    // Children whose own flag is off stay inactive either way and get nothing.
+    for (auto& c : m_components)
+    {
+        if (c->IsDestroyPending() || !c->IsEnabled())
+            continue;
+        if (becameActive && !c->m_enableDelivered)
+        {
+            if (!c->m_created)
+            {
+                c->m_created = true;
+                c->OnCreate();
+            }
+            if (!m_activeSelf || !IsActiveInHierarchy())
+                return; // OnCreate switched the object off again
+            c->m_enableDelivered = true;
+            c->OnEnable();
+        }
+        else if (!becameActive && c->m_enableDelivered)
+        {
+            c->m_enableDelivered = false;
+            c->OnDisable();
+        }
+    }
+    if (!becameActive && Engine::HasCurrent())
+        for (auto& c : m_components)
+            Engine::Current().GetScheduler().StopRoutines(c->GetHandle());
+    for (Transform* child : std::vector<Transform*>(transform.GetChildren()))
+    {
+        SceneObject* o = child->GetOwner();
+        if (o->m_activeSelf && !o->IsDestroyPending())
+            o->DeliverActivation(becameActive);
+    }
+}
+
+Component* SceneObject::AddComponent(std::unique_ptr<Component> component, const std::string& typeName)
+{
+    Component* c = component.get();
+    c->SetOwner(this, typeName);
+    m_components.push_back(std::move(component));
+    return c;
+}
+
+void SceneObject::DestroyComponent(Component* component)
+{
+    if (!component || component->IsDestroyPending())
+        return;
+    component->MarkDestroyPending();
+    if (component->m_enableDelivered)
+    {
+        component->m_enableDelivered = false;
+        component->OnDisable();
+    }
+    if (m_scene)
+        m_scene->QueueComponentRemoval(this);
+}
+
+void SceneObject::RemoveDestroyedComponents()
+{
+    for (auto& c : m_components)
+        if (c->IsDestroyPending() && c->m_created)
+        {
+            c->m_created = false;
+            c->OnDestroy();
+        }
+    std::erase_if(m_components, [](const std::unique_ptr<Component>& c) { return c->IsDestroyPending(); });
+}
+
+SceneObject* SceneObject::FindChild(const std::string& path) const
+{
+    if (path.empty())
+        return const_cast<SceneObject*>(this);
+    size_t slash = path.find('/');
+    std::string head = path.substr(0, slash);
+    for (Transform* child : transform.GetChildren())
+        if (child->GetOwner()->name == head && !child->GetOwner()->IsDestroyPending())
+            return slash == std::string::npos ? child->GetOwner() : child->GetOwner()->FindChild(path.substr(slash + 1));
+    return nullptr;
+}
+
+std::string SceneObject::GetPath() const
+{
+    std::string p = name;
+    for (const Transform* t = transform.GetParent(); t; t = t->GetParent())
+        p = t->GetOwner()->name + "/" + p;
+    return p;
+}
+
+} // namespace engine

@@ -1,0 +1,98 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Transform.h"
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace engine
+{
+
+class Scene;
+
+/// An object of the running scene: name, tag, active flag, transform and components.
+/// Deactivating it stops its components (and its children's) and takes its bodies out of physics.
+class SceneObject : public Object
+{
+public:
+    SceneObject(Scene* scene, std::string name);
+    ~SceneObject() override;
+
+    std::string name;
+    std::string tag = "Untagged";
+
+    Transform transform{this};
+    Scene* GetScene() const { return m_scene; }
+
+    /// The object's own active flag.
+    bool IsActiveSelf() const { return m_activeSelf; }
+    /// Active itself and every parent active.
+    bool IsActiveInHierarchy() const;
+    /// Switches the object on or off; hooks of every affected component run before it returns.
+    void SetActive(bool active);
+
+    /// Adds a component that this object owns. Hooks run when the object is (or becomes) active.
+    Component* AddComponent(std::unique_ptr<Component> component, const std::string& typeName);
+    template <class T> T* AddComponent(const std::string& typeName = "")
+    {
+        return static_cast<T*>(AddComponent(std::make_unique<T>(), typeName));
+    }
+    const std::vector<std::unique_ptr<Component>>& GetComponents() const { return m_components; }
+
+    /// First component of type T on this object, or nullptr.
+    template <class T> T* GetComponent() const
+    {
+        for (auto& c : m_components)
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyPending())
+                return t;
+        return nullptr;
+    }
+    /// First component of type T on this object or below it (active or not).
+    template <class T> T* GetComponentInChildren(bool includeInactive = true) const;
+    /// First component of type T on this object or one of its parents.
+    template <class T> T* GetComponentInParent() const;
+
+    /// Removes a single component at the end of the frame (OnDisable/OnDestroy run then).
+    void DestroyComponent(Component* component);
+
+    /// The child at the path "a/b/c" below this object, or nullptr.
+    SceneObject* FindChild(const std::string& path) const;
+    /// The path of this object from its scene root, names joined by '/'.
+    std::string GetPath() const;
+
+    // Engine-internal.
+    void DeliverActivation(bool becameActive);
+    void RemoveDestroyedComponents();
+    bool m_persistent = false; ///< kept across scene loads
+    void SetScene(Scene* scene) { m_scene = scene; }
+
+private:
+    Scene* m_scene;
+    bool m_activeSelf = true;
+    std::vector<std::unique_ptr<Component>> m_components;
+};
+
+template <class T> T* SceneObject::GetComponentInChildren(bool includeInactive) const
+{
+    if (auto* c = GetComponent<T>())
+        return c;
+    for (Transform* child : transform.GetChildren())
+    {
+        SceneObject* o = child->GetOwner();
+        if (!includeInactive && !o->IsActiveInHierarchy())
+            continue;
+        if (auto* c = o->GetComponentInChildren<T>(includeInactive))
+            return c;
+    }
+    return nullptr;
+}
+
+template <class T> T* SceneObject::GetComponentInParent() const
+{
+    for (const Transform* t = &transform; t; t = t->GetParent())
+        if (auto* c = t->GetOwner()->template GetComponent<T>())
+            return c;
+    return nullptr;
+}
+
+} // namespace engine

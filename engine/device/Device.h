@@ -1,0 +1,66 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine
+{
+
+enum class Platform
+{
+    Android,
+    IPhonePlayer,
+    Other
+};
+
+/// Whether the device can reach the internet, by its own report; no connection is tried.
+class IReachability
+{
+public:
+    virtual ~IReachability() = default;
+    virtual bool IsReachable() = 0;
+};
+
+/// Opens a link in the platform's browser. Returns false (the caller logs) when it could not.
+class IUrlOpener
+{
+public:
+    virtual ~IUrlOpener() = default;
+    virtual bool Open(const std::string& url) = 0;
+};
+
+/// Seedable random numbers, the same sequence for the same seed on every run of one binary.
+class Random
+{
+public:
+    explicit Random(uint64_t seed = 0x5eed) { Seed(seed); }
+    void Seed(uint64_t seed);
+    /// An integer from min (included) to max (excluded); min when max <= min.
+    int Range(int min, int max);
+    /// A float from min to max, both included.
+    float Range(float min, float max);
+    /// 64 random bits.
+    uint64_t Next();
+
+private:
+    uint64_t m_state[4] = {};
+};
+
+/// Platform services that the game asks of the device.
+class Device
+{
+public:
+    Platform platform = Platform::Other;
+    std::unique_ptr<IReachability> reachability;
+    std::unique_ptr<IUrlOpener> urlOpener;
+    Random random;
+
+    /// Headless: platform Other, reachable, links recorded (trace) but not opened, seed 1.
+    static std::unique_ptr<Device> CreateHeadless();
+    /// The desktop: reachability from the network interfaces, links through xdg-open.
+    static std::unique_ptr<Device> CreateDesktop();
+    /// Opens a link with the opener; on failure logs one line and changes nothing else.
+    bool OpenURL(const std::string& url);
+};
+
+} // namespace engine

@@ -1,0 +1,143 @@
+#include "engine/runtime/Engine.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/device/Device.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/MemoryPrefStore.h"
+#include "engine/render/RenderSystem.h"
+
+namespace engine
+{
+
+static Engine* g_current = nullptr;
+
+Engine::Engine(EngineServices services) : m_services(std::move(services))
+{
+    if (!m_services.render)
+        m_services.render = RenderSystem::CreateHeadless();
+    if (!m_services.audio)
+        m_services.audio = AudioSystem::CreateHeadless();
+    if (!m_services.prefs)
+        m_services.prefs = std::make_unique<MemoryPrefStore>();
+    if (!m_services.device)
+        m_services.device = Device::CreateHeadless();
+    m_physics = std::make_unique<PhysicsWorld>();
+    m_input = std::make_unique<InputSystem>();
+    g_current = this;
+}
+
+Engine::~Engine()
+{
+    // Objects go before the systems their components live in.
+    m_scheduler.Clear();
+    m_scene.reset();
+    if (g_current == this)
+        g_current = nullptr;
+}
+
+Engine& Engine::Current() { return *g_current; }
+bool Engine::HasCurrent() { return g_current != nullptr; }
+
+void Engine::RunPendingStarts()
+{
+    for (Component* c : m_scene->CollectComponents())
+        if (!c->m_started && c->IsActiveAndEnabled())
+        {
+            c->m_started = true;
+            c->OnStart();
+        }
+}
+
+void Engine::RunFrame(float realSeconds)
+{
+    if (!m_scene)
+        return;
+    m_inFrame = true;
+    m_clock.BeginFrame(realSeconds);
+    Trace::Get().SetNow(m_clock.Frame(), m_clock.Time());
+
+    m_input->Dispatch(*m_scene);
+    RunPendingStarts();
+    while (m_clock.ConsumeFixedStep())
+    {
+        for (Component* c : m_scene->CollectComponents())
+            if (c->IsActiveAndEnabled())
+                c->OnFixedUpdate();
+        m_physics->Step(Clock::kFixedStep);
+    }
+    RunPendingStarts();
+    for (Component* c : m_scene->CollectComponents())
+        if (c->m_started && c->IsActiveAndEnabled())
+            c->OnUpdate();
+    m_scheduler.RunDue(m_clock.Time());
+    for (Component* c : m_scene->CollectComponents())
+        if (c->m_started && c->IsActiveAndEnabled())
+            c->OnLateUpdate();
+    m_scene->FlushDestroyed();
+    m_inFrame = false;
+
+    if (!m_pendingScene.empty())
+    {
+        std::string name;
+        name.swap(m_pendingScene);
+        DoLoadScene(name);
+    }
+    m_services.audio->Update(*m_scene);
+    m_services.render->Render(*m_scene);
+}
+
+void Engine::LoadScene(const std::string& name)
+{
+    if (m_inFrame)
+        m_pendingScene = name;
+    else
+        DoLoadScene(name);
+}
+
+void Engine::DoLoadScene(const std::string& name)
+{
+    std::vector<std::unique_ptr<SceneObject>> kept;
+    if (m_scene)
+        kept = m_scene->ReleasePersistent();
+    // Calls and routines of the old scene's objects go with it; persistent objects keep theirs
+    // only through what they schedule again.
+    m_scheduler.Clear();
+    m_scene.reset();
+    m_scene = std::make_unique<Scene>(name);
+    for (auto& o : kept)
+        m_scene->Adopt(std::move(o));
+    m_services.prefs->Checkpoint();
+    Trace::Get().Event("scene", {{"name", name}});
+    if (!m_sceneBuilder || !m_sceneBuilder(*m_scene, name))
+        Log::Line("no scene named '" + name + "'");
+}
+
+void Engine::DontDestroyOnLoad(SceneObject* object)
+{
+    if (!object)
+        return;
+    while (object->transform.GetParent())
+        object = object->transform.GetParent()->GetOwner();
+    object->m_persistent = true;
+}
+
+SceneObject* Engine::Instantiate(const std::string& templateName, Vec3 position, float rotation)
+{
+    if (!m_scene || !m_templateBuilder)
+        return nullptr;
+    SceneObject* root = m_templateBuilder(*m_scene, templateName);
+    if (!root)
+    {
+        Log::Line("no template named '" + templateName + "'");
+        return nullptr;
+    }
+    root->transform.SetPosition(position);
+    root->transform.SetRotation(rotation);
+    Trace::Get().Event("clone", {{"template", templateName}, {"x", position.x}, {"y", position.y}});
+    Scene::Activate({root});
+    return root;
+}
+
+} // namespace engine

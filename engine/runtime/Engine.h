@@ -1,0 +1,92 @@
+#pragma once
+#include "engine/audio/AudioSystem.h"
+#include "engine/core/Math.h"
+#include "engine/core/Scene.h"
+#include "engine/device/Device.h"
+#include "engine/input/InputSystem.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/time/Clock.h"
+#include "engine/time/Scheduler.h"
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace engine
+{
+
+
+/// Builds the scene of a name into `scene` (the content loader); false if there is none.
+using SceneBuilder = std::function<bool(Scene& scene, const std::string& name)>;
+/// Builds a clone of the template of a name into `scene`; returns its root (inactive hooks not yet run).
+using TemplateBuilder = std::function<SceneObject*(Scene& scene, const std::string& name)>;
+
+/// The services an engine runs on; headless or real ones are chosen by whoever makes the engine.
+struct EngineServices
+{
+    std::unique_ptr<RenderSystem> render;
+    std::unique_ptr<AudioSystem> audio;
+    std::unique_ptr<IPrefStore> prefs;
+    std::unique_ptr<Device> device;
+};
+
+/// The running engine: the frame loop and the hub through which behaviours reach the clock,
+/// the scheduler, physics, rendering, audio, input, the preference store and the device.
+/// One at a time; Current() is the one made last and not yet destroyed.
+class Engine
+{
+public:
+    explicit Engine(EngineServices services);
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    static Engine& Current();
+    static bool HasCurrent();
+
+    /// Runs one frame that took `realSeconds` of wall (or simulated) time. Order: pointer events,
+    /// pending OnStart, fixed physics steps (OnFixedUpdate, Box2D step, contact and trigger
+    /// handlers), pending OnStart, OnUpdate, due scheduled calls and routine waits, OnLateUpdate,
+    /// deferred destroys, a pending scene load, audio upkeep, drawing.
+    void RunFrame(float realSeconds);
+
+    /// Replaces the current scene at the end of this frame (at once when no frame is running).
+    void LoadScene(const std::string& name);
+    Scene& GetScene() { return *m_scene; }
+    bool HasScene() const { return m_scene != nullptr; }
+    /// Keeps the root object across scene loads.
+    void DontDestroyOnLoad(SceneObject* object);
+    /// Clones the named template into the scene at a world position and rotation (degrees);
+    /// its hooks run before this returns. nullptr (and a log line) when there is no such template.
+    SceneObject* Instantiate(const std::string& templateName, Vec3 position, float rotation);
+
+    void SetSceneBuilder(SceneBuilder b) { m_sceneBuilder = std::move(b); }
+    void SetTemplateBuilder(TemplateBuilder b) { m_templateBuilder = std::move(b); }
+
+    Clock& GetClock() { return m_clock; }
+    Scheduler& GetScheduler() { return m_scheduler; }
+    PhysicsWorld& GetPhysics() { return *m_physics; }
+    RenderSystem& GetRender() { return *m_services.render; }
+    AudioSystem& GetAudio() { return *m_services.audio; }
+    InputSystem& GetInput() { return *m_input; }
+    IPrefStore& GetPrefs() { return *m_services.prefs; }
+    Device& GetDevice() { return *m_services.device; }
+    /// True while RunFrame walks the scene.
+    bool InFrame() const { return m_inFrame; }
+
+private:
+    void DoLoadScene(const std::string& name);
+    void RunPendingStarts();
+    EngineServices m_services;
+    std::unique_ptr<PhysicsWorld> m_physics;
+    std::unique_ptr<InputSystem> m_input;
+    Clock m_clock;
+    Scheduler m_scheduler;
+    std::unique_ptr<Scene> m_scene;
+    std::string m_pendingScene;
+    SceneBuilder m_sceneBuilder;
+    TemplateBuilder m_templateBuilder;
+    bool m_inFrame = false;
+};
+
+} // namespace engine

@@ -1,0 +1,76 @@
+#pragma once
+#include "engine/core/Math.h"
+#include <string>
+#include <vector>
+
+namespace engine
+{
+
+/// The game's logical screen: world and UI are laid out on it; the backend scales it to the
+/// window keeping the aspect (letterboxed).
+constexpr float kScreenWidth = 1280.0f;
+constexpr float kScreenHeight = 720.0f;
+
+/// One thing to draw this frame, in pixels of the logical screen (origin top-left, y down).
+struct DrawItem
+{
+    enum class Kind
+    {
+        Sprite,   ///< `sprite` stretched over the rectangle (center, size), rotated, tinted by color
+        Rect,     ///< a filled rectangle (center, size, rotation, color)
+        Polyline, ///< `points` joined by a band of `widths` (one per point) and `colors` (one per point)
+        Text      ///< `text` at `center` in `fontSize` px, aligned by `align` (-1 left, 0 centre, 1 right)
+    };
+    Kind kind = Kind::Sprite;
+    int layer = 0; ///< 0 world, 1 UI: UI draws over the world
+    int order = 0; ///< sorting order within the layer; equal orders keep insertion order
+    Vec2 center;
+    Vec2 size;
+    float rotation = 0.0f; ///< degrees, counter-clockwise as seen on screen
+    Color color;
+    std::string sprite;
+    bool flipX = false;
+    float fill = 1.0f; ///< horizontal fill from the left, 0..1 (UI images)
+    std::vector<Vec2> points;
+    std::vector<float> widths;
+    std::vector<Color> colors;
+    std::string text;
+    float fontSize = 24.0f;
+    int align = 0;
+};
+
+/// The draw items of one frame.
+struct DrawList
+{
+    std::vector<DrawItem> items;
+    void Add(DrawItem item) { items.push_back(std::move(item)); }
+    void Clear() { items.clear(); }
+};
+
+/// How the main camera maps the world onto the logical screen.
+struct View
+{
+    Vec2 cameraCenter;         ///< world point at the centre of the screen
+    float orthographicSize = 5.0f; ///< half the screen height in world units
+    float PixelsPerUnit() const { return kScreenHeight / (2.0f * orthographicSize); }
+    Vec2 WorldToScreen(Vec2 w) const
+    {
+        float k = PixelsPerUnit();
+        return {kScreenWidth * 0.5f + (w.x - cameraCenter.x) * k, kScreenHeight * 0.5f - (w.y - cameraCenter.y) * k};
+    }
+    Vec2 ScreenToWorld(Vec2 s) const
+    {
+        float k = PixelsPerUnit();
+        return {cameraCenter.x + (s.x - kScreenWidth * 0.5f) / k, cameraCenter.y - (s.y - kScreenHeight * 0.5f) / k};
+    }
+};
+
+/// A component that adds draw items each frame while it is active and enabled.
+class IDrawable
+{
+public:
+    virtual ~IDrawable() = default;
+    virtual void Draw(DrawList& list, const View& view) = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,141 @@
+#include "app/Options.h"
+#include <charconv>
+
+namespace app
+{
+
+namespace
+{
+bool ParseLong(const std::string& s, long long& out)
+{
+    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && p == s.data() + s.size();
+}
+} // namespace
+
+std::string HelpText()
+{
+    return "Usage:\n"
+           "  topple                          play in a window\n"
+           "  topple --data-dir DIR           keep the progress store in DIR\n"
+           "  topple --scene NAME             start in scene NAME (MainMenu, Main, Test)\n"
+           "  topple --headless --frames N    run N frames without window or audio device\n"
+           "         --script FILE            timed input and control calls (docs/script-and-trace.md)\n"
+           "         --trace FILE             one JSON object per line of what happened\n"
+           "         --seed N                 seed of the game's random numbers\n"
+           "  topple prefs list|get KEY|set KEY VALUE [--int|--float|--string]|clear\n"
+           "                                  the progress store of --data-dir\n"
+           "  topple content check            check every content file\n"
+           "  topple --content-dir DIR ...    use the content in DIR\n"
+           "  topple --help | --version\n";
+}
+
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error)
+{
+    Options o;
+    bool sawFrames = false;
+    auto value = [&](size_t& i, const std::string& name) -> std::optional<std::string> {
+        if (i + 1 >= args.size())
+        {
+            error = name + " needs a value";
+            return std::nullopt;
+        }
+        return args[++i];
+    };
+    for (size_t i = 0; i < args.size(); ++i)
+    {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h")
+            o.mode = Options::Mode::Help;
+        else if (a == "--version")
+            o.mode = Options::Mode::Version;
+        else if (a == "--headless")
+            o.headless = true;
+        else if (a == "--data-dir" || a == "--content-dir" || a == "--scene" || a == "--script" || a == "--trace")
+        {
+            auto v = value(i, a);
+            if (!v)
+                return std::nullopt;
+            if (v->empty())
+            {
+                error = a + " needs a non-empty value";
+                return std::nullopt;
+            }
+            (a == "--data-dir" ? o.dataDir
+             : a == "--content-dir" ? o.contentDir
+             : a == "--scene"       ? o.scene
+             : a == "--script"      ? o.scriptFile
+                                    : o.traceFile) = *v;
+        }
+        else if (a == "--frames" || a == "--seed")
+        {
+            auto v = value(i, a);
+            if (!v)
+                return std::nullopt;
+            long long n = 0;
+            if (!ParseLong(*v, n) || n < 0)
+            {
+                error = a + " needs a whole number of 0 or more, not '" + *v + "'";
+                return std::nullopt;
+            }
+            if (a == "--frames")
+                o.frames = static_cast<long>(n), sawFrames = true;
+            else
+                o.seed = static_cast<unsigned long long>(n);
+        }
+        else if (a == "--int" || a == "--float" || a == "--string")
+            o.prefsType = a;
+        else if (a == "prefs" && o.mode == Options::Mode::Play)
+        {
+            o.mode = Options::Mode::Prefs;
+            // Everything up to the next option belongs to the prefs command.
+            while (i + 1 < args.size() && args[i + 1].rfind("--", 0) != 0)
+                o.prefsArgs.push_back(args[++i]);
+        }
+        else if (a == "content" && o.mode == Options::Mode::Play)
+        {
+            if (i + 1 < args.size() && args[i + 1] == "check")
+            {
+                ++i;
+                o.mode = Options::Mode::ContentCheck;
+            }
+            else
+            {
+                error = "'content' takes 'check'";
+                return std::nullopt;
+            }
+        }
+        else
+        {
+            error = "unknown option '" + a + "'";
+            return std::nullopt;
+        }
+    }
+    if (o.mode == Options::Mode::Play)
+    {
+        if (o.headless && !sawFrames)
+        {
+            error = "--headless needs --frames N";
+            return std::nullopt;
+        }
+        if (!o.headless && sawFrames)
+        {
+            error = "--frames goes with --headless";
+            return std::nullopt;
+        }
+    }
+    if (o.mode == Options::Mode::Prefs)
+    {
+        const auto& p = o.prefsArgs;
+        bool ok = !p.empty() && ((p[0] == "list" && p.size() == 1) || (p[0] == "get" && p.size() == 2) ||
+                                 (p[0] == "set" && p.size() == 3) || (p[0] == "clear" && p.size() == 1));
+        if (!ok)
+        {
+            error = "prefs takes: list | get KEY | set KEY VALUE | clear";
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+} // namespace app

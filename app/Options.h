@@ -1,0 +1,39 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app
+{
+
+/// What the command line asked for.
+struct Options
+{
+    enum class Mode
+    {
+        Play,         ///< window (or headless with --headless)
+        Prefs,        ///< topple prefs ...
+        ContentCheck, ///< topple content check
+        Help,
+        Version
+    };
+    Mode mode = Mode::Play;
+    std::string dataDir;    ///< empty: the platform's per-user folder
+    std::string contentDir; ///< empty: found next to the binary or in the source tree
+    std::string scene;      ///< empty: the first scene
+    bool headless = false;
+    long frames = -1; ///< with --headless: how many frames; -1 = until the window closes
+    std::string scriptFile;
+    std::string traceFile;
+    std::optional<unsigned long long> seed;
+    std::vector<std::string> prefsArgs; ///< after "prefs": list | get KEY | set KEY VALUE | clear
+    std::string prefsType;              ///< "--int", "--float", "--string" or empty
+};
+
+/// Parses argv. On an error returns nothing and fills `error` with a message for the user.
+std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::string& error);
+
+/// The --help text.
+std::string HelpText();
+
+} // namespace app

@@ -1,1 +1,0 @@
-namespace topple_app_placeholder {}

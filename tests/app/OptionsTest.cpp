@@ -1,0 +1,50 @@
+#include "app/Options.h"
+#include <gtest/gtest.h>
+
+using app::Options;
+
+static std::optional<Options> Parse(std::vector<std::string> args, std::string* err = nullptr)
+{
+    std::string e;
+    auto o = app::ParseOptions(args, e);
+    if (err)
+        *err = e;
+    return o;
+}
+
+TEST(Options, HeadlessRun)
+{
+    auto o = Parse({"--headless", "--frames", "120", "--scene", "Main", "--trace", "t.jsonl", "--data-dir", "d"});
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->headless);
+    EXPECT_EQ(o->frames, 120);
+    EXPECT_EQ(o->scene, "Main");
+    EXPECT_EQ(o->traceFile, "t.jsonl");
+    EXPECT_EQ(o->dataDir, "d");
+}
+
+TEST(Options, PrefsCommands)
+{
+    auto o = Parse({"prefs", "set", "Level", "85", "--data-dir", "d"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->mode, Options::Mode::Prefs);
+    EXPECT_EQ(o->prefsArgs, (std::vector<std::string>{"set", "Level", "85"}));
+    EXPECT_EQ(o->dataDir, "d");
+    EXPECT_TRUE(Parse({"prefs", "set", "Coins", "-5"}));
+    EXPECT_TRUE(Parse({"prefs", "set", "Name", "x", "--string"}));
+}
+
+TEST(Options, Refusals)
+{
+    const std::vector<std::vector<std::string>> bad = {
+        {"--bogus"}, {"--frames", "10"}, {"--headless"}, {"--headless", "--frames", "-3"},
+        {"--headless", "--frames", "ten"}, {"--scene"}, {"prefs"}, {"prefs", "get"}, {"prefs", "set", "Level"},
+        {"content"}, {"--data-dir", ""},
+    };
+    for (const auto& args : bad)
+    {
+        std::string err;
+        EXPECT_FALSE(Parse(args, &err)) << args[0];
+        EXPECT_FALSE(err.empty());
+    }
+}

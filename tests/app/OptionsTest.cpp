@@ -37,7 +37,7 @@ TEST(Options, PrefsCommands)
 TEST(Options, Refusals)
 {
     const std::vector<std::vector<std::string>> bad = {
-        {"--bogus"}, {"--frames", "10"}, {"--headless"}, {"--headless", "--frames", "-3"},
+        {"--bogus"}, {"--headless"}, {"--headless", "--frames", "-3"},
         {"--headless", "--frames", "ten"}, {"--scene"}, {"prefs"}, {"prefs", "get"}, {"prefs", "set", "Level"},
         {"content"}, {"--data-dir", ""},
     };

@@ -1,0 +1,26 @@
+#pragma once
+#include <string>
+
+namespace engine
+{
+
+/// What the audio system asks of a sound output. Voices are numbered 0..AudioSystem::kVoices-1;
+/// the audio system decides which voice plays what, so every backend shares one stealing rule.
+class AudioBackend
+{
+public:
+    virtual ~AudioBackend() = default;
+    /// Starts the clip `name` (file `path`) on a free voice at volume 0..1; false if it cannot sound.
+    virtual bool Start(int voice, const std::string& name, const std::string& path, float volume,
+                       bool loop) = 0;
+    /// Silences the voice at once.
+    virtual void Stop(int voice) = 0;
+    /// Changes the volume (0..1) of a sounding voice.
+    virtual void SetVolume(int voice, float volume) = 0;
+    /// Whether the voice still sounds; a one-shot runs out by itself, a loop does not.
+    virtual bool IsSounding(int voice) const = 0;
+    /// Lets `realSeconds` of unscaled time pass (backends without a device count clip time here).
+    virtual void Advance(float realSeconds) = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+#include "engine/core/TypeRegistry.h"
+#include <string>
+
+namespace engine
+{
+
+/// A sound clip named by its asset name: the file <clip folder>/<name>.wav (or .ogg).
+/// In content a clip is its name as a string, or null for none.
+struct ClipRef
+{
+    std::string name;
+    /// True when a clip is named.
+    bool IsSet() const { return !name.empty(); }
+    bool operator==(const ClipRef&) const = default;
+};
+
+/// The file of the clip `name` in `directory` (.wav first, then .ogg), or "" when neither exists.
+std::string FindClipFile(const std::string& directory, const std::string& name);
+
+/// Length in seconds of a PCM WAV file; 0 when the file cannot be read or is not a WAV.
+float WavSeconds(const std::string& path);
+
+template <> struct FieldTraits<ClipRef>
+{
+    /// Reads a clip name (the clip must exist) or null.
+    static void Load(const nlohmann::json& j, ClipRef& out, BindContext& ctx);
+};
+
+} // namespace engine

@@ -1,0 +1,24 @@
+#include "engine/audio/AudioTypes.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/TypeRegistry.h"
+
+namespace engine
+{
+
+void RegisterAudioTypes()
+{
+    TypeRegistry::Get()
+        .Register<AudioSource>("AudioSource")
+        .Field("clip", &AudioSource::clip)
+        .Field("volume", &AudioSource::volume)
+        .Field("priority", &AudioSource::priority)
+        .Field("loop", &AudioSource::loop)
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("mute", &AudioSource::mute)
+        .Op("Play", &AudioSource::Play)
+        .Op("Stop", &AudioSource::Stop)
+        .Op("SetVolume", &AudioSource::SetVolume)
+        .Op("SetMute", &AudioSource::SetMute);
+}
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/audio/AudioClip.h"
+#include <gtest/gtest.h>
+
+namespace
+{
+/// A bind context that knows the clips "coin" and "win" and collects errors.
+struct ClipContext : engine::BindContext
+{
+    std::vector<std::string> errors;
+    void Error(const std::string& what) override { errors.push_back(what); }
+    void Defer(std::function<void()> fn) override { fn(); }
+    engine::SceneObject* FindObject(const std::string&) override { return nullptr; }
+    bool AssetExists(const std::string& kind, const std::string& name) override
+    {
+        return kind == "clip" && (name == "coin" || name == "win");
+    }
+};
+} // namespace
+
+TEST(ClipRefTest, LoadsKnownClipsAndNamesTheBadOnes)
+{
+    struct Case
+    {
+        const char* json;
+        std::vector<std::string> names;
+        size_t errors;
+    };
+    for (const Case& c :
+         {Case{R"(["coin", "win"])", {"coin", "win"}, 0}, Case{R"([null, "coin"])", {"", "coin"}, 0},
+          Case{R"(["coin", "boing"])", {"coin", ""}, 1}, Case{R"([3])", {""}, 1}})
+    {
+        ClipContext ctx;
+        std::vector<engine::ClipRef> clips;
+        engine::FieldTraits<std::vector<engine::ClipRef>>::Load(nlohmann::json::parse(c.json), clips, ctx);
+        ASSERT_EQ(clips.size(), c.names.size()) << c.json;
+        for (size_t i = 0; i < clips.size(); ++i)
+            EXPECT_EQ(clips[i].name, c.names[i]) << c.json;
+        EXPECT_EQ(ctx.errors.size(), c.errors) << c.json;
+    }
+    ClipContext ctx;
+    engine::ClipRef clip;
+    engine::FieldTraits<engine::ClipRef>::Load("boing", clip, ctx);
+    ASSERT_EQ(ctx.errors.size(), 1u);
+    EXPECT_NE(ctx.errors[0].find("boing"), std::string::npos);
+}

@@ -1,22 +1,61 @@
 #pragma once
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+#include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine
 {
 
 class Scene;
 
-/// Draws the scene each frame: the main camera's view of every sprite, line strip and trail in
-/// draw order, then the UI canvases. Headless: draws nothing.
+/// Draws the scene each frame: finds the main camera, asks every active and enabled drawable
+/// component (world renderers and UI widgets) for its draw items, sorts them by layer, sorting
+/// order and insertion, and presents them. The headless system collects but presents nothing.
 class RenderSystem
 {
 public:
+    RenderSystem() = default;
     virtual ~RenderSystem() = default;
-    virtual void Render(Scene& scene) { (void)scene; }
+    RenderSystem(const RenderSystem&) = delete;
+    RenderSystem& operator=(const RenderSystem&) = delete;
+
+    /// Collects, sorts and presents this frame's draw list through the main camera's view.
+    void Render(Scene& scene);
     /// Saves the last presented frame as PNG; false when there is none (headless).
-    virtual bool SaveScreenshot(const std::string& path) { (void)path; return false; }
+    virtual bool SaveScreenshot(const std::string& path);
+    /// A render system that draws nothing and needs no display.
     static std::unique_ptr<RenderSystem> CreateHeadless() { return std::make_unique<RenderSystem>(); }
+
+    /// The last frame's draw items in draw order.
+    const DrawList& LastFrame() const { return m_frame; }
+    /// The view the last frame was drawn with.
+    const View& LastView() const { return m_view; }
+
+    /// The folder where sprites live: a sprite name maps to <dir>/<name>.svg, then <dir>/<name>.png.
+    void SetSpriteDirectory(std::string directory);
+    const std::string& GetSpriteDirectory() const { return m_spriteDirectory; }
+    /// The file of a sprite by name, or an empty string when neither file exists.
+    std::string FindSpriteFile(const std::string& name) const;
+
+    /// Collects the draw items of every active and enabled drawable of the scene, in scene order.
+    static void Collect(Scene& scene, const View& view, DrawList& out);
+    /// Sorts by (layer, order); equal keys keep insertion order. Reuses `scratch` between frames.
+    static void SortForDrawing(DrawList& list, std::vector<uint32_t>& scratch);
+
+protected:
+    /// Draws the sorted list over a screen cleared to `clear`. Headless: nothing.
+    virtual void Present(const DrawList& list, Color clear);
+    /// The sprite folder changed: cached images are stale.
+    virtual void OnSpriteDirectoryChanged() {}
+
+private:
+    DrawList m_frame;
+    View m_view;
+    std::vector<uint32_t> m_order;
+    std::string m_spriteDirectory = "content/sprites";
 };
 
 } // namespace engine

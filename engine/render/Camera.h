@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+#include "engine/render/DrawList.h"
+
+namespace engine
+{
+
+/// The orthographic camera: its object's world position is the centre of the screen and
+/// `orthographicSize` is half the screen height in world units. The first active and enabled
+/// camera of the scene is the main one.
+class Camera : public Component
+{
+public:
+    static constexpr Color kDefaultBackground{0.19f, 0.30f, 0.47f, 1.0f};
+
+    float orthographicSize = 5.0f;
+    Color backgroundColor = kDefaultBackground;
+
+    /// How this camera maps the world onto the logical screen.
+    View GetView() const;
+    /// The world point under a point of the logical screen (pixels, origin top-left, y down); z is 0.
+    Vec3 ScreenToWorld(Vec2 screenPx) const;
+    /// The logical-screen pixel at which a world point appears.
+    Vec2 WorldToScreen(Vec3 world) const;
+
+    /// The current scene's main camera, or nullptr when there is no engine, scene or camera.
+    static Camera* Main();
+};
+
+} // namespace engine

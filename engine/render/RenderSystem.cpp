@@ -1,0 +1,90 @@
+#include "engine/render/RenderSystem.h"
+#include "engine/core/Scene.h"
+#include "engine/render/Camera.h"
+#include <algorithm>
+#include <filesystem>
+#include <tuple>
+
+namespace engine
+{
+
+void RenderSystem::Render(Scene& scene)
+{
+    Camera* camera = scene.FindObjectOfType<Camera>();
+    m_view = camera ? camera->GetView() : View{};
+    m_frame.Clear();
+    Collect(scene, m_view, m_frame);
+    SortForDrawing(m_frame, m_order);
+    Present(m_frame, camera ? camera->backgroundColor : Camera::kDefaultBackground);
+}
+
+bool RenderSystem::SaveScreenshot(const std::string&)
+{
+    return false;
+}
+
+void RenderSystem::Present(const DrawList&, Color) {}
+
+void RenderSystem::SetSpriteDirectory(std::string directory)
+{
+    if (directory == m_spriteDirectory)
+        return;
+    m_spriteDirectory = std::move(directory);
+    OnSpriteDirectoryChanged();
+}
+
+std::string RenderSystem::FindSpriteFile(const std::string& name) const
+{
+    std::error_code ec;
+    for (const char* ext : {".svg", ".png"})
+    {
+        std::filesystem::path p = std::filesystem::path(m_spriteDirectory) / (name + ext);
+        if (std::filesystem::is_regular_file(p, ec))
+            return p.string();
+    }
+    return {};
+}
+
+void RenderSystem::Collect(Scene& scene, const View& view, DrawList& out)
+{
+    for (auto& object : scene.GetObjects())
+    {
+        if (object->IsDestroyPending() || !object->IsActiveInHierarchy())
+            continue;
+        for (auto& component : object->GetComponents())
+            if (component->IsEnabled() && !component->IsDestroyPending())
+                if (auto* drawable = dynamic_cast<IDrawable*>(component.get()))
+                    drawable->Draw(out, view);
+    }
+}
+
+void RenderSystem::SortForDrawing(DrawList& list, std::vector<uint32_t>& scratch)
+{
+    auto& items = list.items;
+    auto key = [&](uint32_t i) { return std::tuple(items[i].layer, items[i].order, i); };
+    scratch.resize(items.size());
+    for (uint32_t i = 0; i < scratch.size(); ++i)
+        scratch[i] = i;
+    // Sorting indices with the insertion index as the last key keeps equal keys in insertion
+    // order without the buffer a stable sort of the items would allocate.
+    std::sort(scratch.begin(), scratch.end(), [&](uint32_t a, uint32_t b) { return key(a) < key(b); });
+    // Apply the permutation in place, cycle by cycle: items move (no copies, no allocation).
+    for (uint32_t start = 0; start < scratch.size(); ++start)
+    {
+        if (scratch[start] == start)
+            continue;
+        uint32_t at = start;
+        DrawItem held = std::move(items[start]);
+        while (scratch[at] != start)
+        {
+            uint32_t from = scratch[at];
+            items[at] = std::move(items[from]);
+            scratch[at] = at;
+            at = from;
+        }
+        items[at] = std::move(held);
+        scratch[at] = at;
+    }
+}
+
+} // namespace engine

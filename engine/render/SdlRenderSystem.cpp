@@ -1,0 +1,166 @@
+#include "engine/render/SdlRenderSystem.h"
+#include "engine/core/Log.h"
+#include <SDL_image.h>
+#include <algorithm>
+#include <cmath>
+
+namespace engine
+{
+
+SdlRenderSystem::SdlRenderSystem(std::shared_ptr<SdlContext> context)
+    : m_context(std::move(context)), m_renderer(m_context->renderer),
+      m_sprites(m_renderer, [this](const std::string& name) { return FindSpriteFile(name); }),
+      m_text(m_renderer)
+{
+}
+
+SdlRenderSystem::~SdlRenderSystem() = default;
+
+void SdlRenderSystem::Present(const DrawList& list, Color clear)
+{
+    ++m_frames;
+    m_lastClear = clear;
+    DrawFrame(list, clear);
+    SDL_RenderPresent(m_renderer);
+    m_sprites.Trim(m_frames);
+    m_text.Trim(m_frames);
+}
+
+void SdlRenderSystem::DrawFrame(const DrawList& list, Color clear)
+{
+    // The bars outside the game's screen stay black; the screen itself takes the camera's colour.
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+    SDL_RenderClear(m_renderer);
+    SDL_Color bg = ToSdlColor(clear);
+    SDL_SetRenderDrawColor(m_renderer, bg.r, bg.g, bg.b, 255);
+    SDL_FRect screen{0.0f, 0.0f, kScreenWidth, kScreenHeight};
+    SDL_RenderFillRectF(m_renderer, &screen);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetScale(m_renderer, &sx, &sy);
+    m_geometry.Clear();
+    for (const DrawItem& item : list.items)
+    {
+        switch (item.kind)
+        {
+        case DrawItem::Kind::Rect:
+            DrawRect(item);
+            break;
+        case DrawItem::Kind::Polyline:
+            m_geometry.AddBand(item.points, item.widths, item.colors, item.size.y, item.color);
+            break;
+        case DrawItem::Kind::Sprite:
+            DrawSprite(item, sx, sy);
+            break;
+        case DrawItem::Kind::Text:
+            DrawText(item, sx, sy);
+            break;
+        }
+    }
+    FlushGeometry();
+}
+
+void SdlRenderSystem::DrawRect(const DrawItem& item)
+{
+    float fill = std::clamp(item.fill, 0.0f, 1.0f);
+    if (fill <= 0.0f)
+        return;
+    // A partial fill keeps the left part; move the centre along the rectangle's own x axis.
+    float shift = -0.5f * item.size.x * (1.0f - fill), r = item.rotation * kDegToRad;
+    Vec2 center{item.center.x + std::cos(r) * shift, item.center.y - std::sin(r) * shift};
+    m_geometry.AddRect(center, {item.size.x * fill, item.size.y}, item.rotation, item.color);
+}
+
+void SdlRenderSystem::FlushGeometry()
+{
+    if (m_geometry.Empty())
+        return;
+    SDL_RenderGeometry(m_renderer, nullptr, m_geometry.vertices.data(),
+                       static_cast<int>(m_geometry.vertices.size()), m_geometry.indices.data(),
+                       static_cast<int>(m_geometry.indices.size()));
+    m_geometry.Clear();
+}
+
+void SdlRenderSystem::DrawSprite(const DrawItem& item, float scaleX, float scaleY)
+{
+    float fill = std::clamp(item.fill, 0.0f, 1.0f);
+    if (fill <= 0.0f || item.size.x <= 0.0f || item.size.y <= 0.0f)
+        return;
+    SDL_Texture* texture = m_sprites.Get(item.sprite, item.size.x * scaleX, item.size.y * scaleY, m_frames);
+    if (!texture)
+    {
+        m_geometry.AddRect(item.center, item.size, item.rotation, {1.0f, 0.0f, 1.0f, item.color.a});
+        return;
+    }
+    FlushGeometry();
+    int tw = 0, th = 0;
+    SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
+    SDL_Color tint = ToSdlColor(item.color);
+    SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(texture, tint.a);
+    // A partial fill shows the left part of the image as seen, turning about the full image's centre.
+    int srcW = static_cast<int>(std::lround(static_cast<float>(tw) * fill));
+    SDL_Rect src{item.flipX ? tw - srcW : 0, 0, srcW, th};
+    SDL_FRect dst{item.center.x - item.size.x * 0.5f, item.center.y - item.size.y * 0.5f, item.size.x * fill,
+                  item.size.y};
+    SDL_FPoint pivot{item.size.x * 0.5f, item.size.y * 0.5f};
+    SDL_RenderCopyExF(m_renderer, texture, &src, &dst, -item.rotation, &pivot,
+                      item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+}
+
+void SdlRenderSystem::DrawText(const DrawItem& item, float scaleX, float scaleY)
+{
+    int px = static_cast<int>(std::lround(item.fontSize * scaleY));
+    const SdlTextCache::Rendered* t = m_text.Get(item.text, px, item.align, m_frames);
+    if (!t)
+        return;
+    FlushGeometry();
+    float w = static_cast<float>(t->w) / scaleX, h = static_cast<float>(t->h) / scaleY;
+    // `center` is the middle of the text's box (`size`, may be zero); the text sits at its left
+    // edge, middle or right edge by `align`, centred vertically.
+    float anchorX = item.center.x + static_cast<float>(item.align) * item.size.x * 0.5f;
+    float left = anchorX - (static_cast<float>(item.align) + 1.0f) * 0.5f * w;
+    SDL_FRect dst{left, item.center.y - h * 0.5f, w, h};
+    SDL_Color tint = ToSdlColor(item.color);
+    SDL_SetTextureColorMod(t->texture, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(t->texture, tint.a);
+    SDL_RenderCopyExF(m_renderer, t->texture, nullptr, &dst, -item.rotation, nullptr, SDL_FLIP_NONE);
+}
+
+bool SdlRenderSystem::SaveScreenshot(const std::string& path)
+{
+    if (m_frames == 0)
+        return false;
+    // The back buffer is undefined after a present: draw the last frame again and read it back.
+    DrawFrame(LastFrame(), m_lastClear);
+    int outW = 0, outH = 0;
+    if (SDL_GetRendererOutputSize(m_renderer, &outW, &outH) != 0 || outW <= 0 || outH <= 0)
+        return false;
+    // Reading without a rectangle gives the game's area (the viewport) in output pixels, packed
+    // at the top left; a buffer of the whole output's size always holds it.
+    SDL_Surface* whole = SDL_CreateRGBSurfaceWithFormat(0, outW, outH, 32, SDL_PIXELFORMAT_ARGB8888);
+    bool ok = whole && SDL_RenderReadPixels(m_renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, whole->pixels,
+                                            whole->pitch) == 0;
+    if (ok)
+    {
+        SDL_Rect view{};
+        float sx = 1.0f, sy = 1.0f;
+        SDL_RenderGetViewport(m_renderer, &view);
+        SDL_RenderGetScale(m_renderer, &sx, &sy);
+        int w = std::clamp(static_cast<int>(static_cast<float>(view.w) * sx), 1, outW);
+        int h = std::clamp(static_cast<int>(static_cast<float>(view.h) * sy), 1, outH);
+        SDL_Surface* area = SDL_CreateRGBSurfaceWithFormatFrom(whole->pixels, w, h, 32, whole->pitch,
+                                                               SDL_PIXELFORMAT_ARGB8888);
+        ok = area && IMG_SavePNG(area, path.c_str()) == 0;
+        if (area)
+            SDL_FreeSurface(area);
+    }
+    if (!ok)
+        Log::Line("screenshot " + path + " failed: " + SDL_GetError());
+    if (whole)
+        SDL_FreeSurface(whole);
+    return ok;
+}
+
+} // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/render/RenderSystem.h"
+#include "engine/render/SdlContext.h"
+#include "engine/render/SdlGeometry.h"
+#include "engine/render/SdlSpriteCache.h"
+#include "engine/render/SdlTextCache.h"
+#include <memory>
+
+namespace engine
+{
+
+/// Draws the frame with SDL_Renderer on the logical 1280x720 screen that SDL scales into the
+/// window (letterboxed). Sprites come from the sprite cache, text from the text cache, rectangles
+/// and bands are triangles. Made by SdlWindow::MakeRenderSystem.
+class SdlRenderSystem : public RenderSystem
+{
+public:
+    explicit SdlRenderSystem(std::shared_ptr<SdlContext> context);
+    ~SdlRenderSystem() override;
+
+    /// Draws the last frame again and saves the game area (without the letterbox bars) at the
+    /// window's pixel resolution as PNG; false before the first frame or when SDL fails.
+    bool SaveScreenshot(const std::string& path) override;
+
+protected:
+    void Present(const DrawList& list, Color clear) override;
+    void OnSpriteDirectoryChanged() override { m_sprites.Clear(); }
+
+private:
+    void DrawFrame(const DrawList& list, Color clear);
+    void DrawRect(const DrawItem& item);
+    void DrawSprite(const DrawItem& item, float scaleX, float scaleY);
+    void DrawText(const DrawItem& item, float scaleX, float scaleY);
+    void FlushGeometry();
+    std::shared_ptr<SdlContext> m_context; ///< declared first: the caches go before the renderer
+    SDL_Renderer* m_renderer;
+    SdlSpriteCache m_sprites;
+    SdlTextCache m_text;
+    SdlGeometry m_geometry;
+    Color m_lastClear;
+    uint64_t m_frames = 0;
+};
+
+} // namespace engine

@@ -1,0 +1,114 @@
+#include "engine/render/SdlTextCache.h"
+#include "engine/core/Log.h"
+#include <algorithm>
+#include <filesystem>
+
+namespace engine
+{
+
+static constexpr uint64_t kKeepFrames = 180; ///< changing texts (counters) free their old textures
+
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : m_renderer(renderer), m_fontFile(FindFont()) {}
+
+SdlTextCache::~SdlTextCache()
+{
+    for (auto& [key, e] : m_entries)
+        SDL_DestroyTexture(e.rendered.texture);
+    for (auto& [size, font] : m_fonts)
+        if (font)
+            TTF_CloseFont(font);
+}
+
+std::string SdlTextCache::FindFont()
+{
+    static const char* const kPlaces[] = {
+        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+        "/usr/share/fonts/dejavu/DejaVuSans.ttf",
+        "/usr/share/fonts/TTF/DejaVuSans.ttf",
+        "/usr/local/share/fonts/DejaVuSans.ttf",
+    };
+    std::error_code ec;
+    for (const char* p : kPlaces)
+        if (std::filesystem::is_regular_file(p, ec))
+            return p;
+    return {};
+}
+
+TTF_Font* SdlTextCache::Font(int pixelSize)
+{
+    auto it = m_fonts.find(pixelSize);
+    if (it != m_fonts.end())
+        return it->second;
+    TTF_Font* font = m_fontFile.empty() ? nullptr : TTF_OpenFont(m_fontFile.c_str(), pixelSize);
+    if (!font && !m_fontMissingLogged)
+    {
+        m_fontMissingLogged = true;
+        Log::Line(m_fontFile.empty() ? "no DejaVu Sans font found; text is not drawn"
+                                     : "font " + m_fontFile + " could not be opened: " + TTF_GetError());
+    }
+    m_fonts[pixelSize] = font;
+    return font;
+}
+
+const SdlTextCache::Rendered* SdlTextCache::Get(const std::string& text, int pixelSize, int align,
+                                                uint64_t frame)
+{
+    if (text.empty() || pixelSize <= 0)
+        return nullptr;
+    pixelSize = std::min(pixelSize, 512);
+    uint64_t key = std::hash<std::string>{}(text)*0x9E3779B97F4A7C15ull ^
+                   (static_cast<uint64_t>(pixelSize) << 4 | static_cast<uint64_t>(align + 1));
+    Entry& e = m_entries[key];
+    if (e.rendered.texture && e.text == text && e.size == pixelSize && e.align == align)
+    {
+        e.lastUsed = frame;
+        return &e.rendered;
+    }
+    if (e.rendered.texture)
+        SDL_DestroyTexture(e.rendered.texture);
+    e = Entry{};
+    TTF_Font* font = Font(pixelSize);
+    SDL_Surface* surface = nullptr;
+    if (font)
+    {
+        TTF_SetFontWrappedAlign(font, align < 0   ? TTF_WRAPPED_ALIGN_LEFT
+                                      : align > 0 ? TTF_WRAPPED_ALIGN_RIGHT
+                                                  : TTF_WRAPPED_ALIGN_CENTER);
+        // Wrap length 0: lines break at newlines only.
+        surface = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    }
+    if (!surface)
+    {
+        m_entries.erase(key);
+        return nullptr;
+    }
+    e.rendered = {SDL_CreateTextureFromSurface(m_renderer, surface), surface->w, surface->h};
+    SDL_FreeSurface(surface);
+    if (!e.rendered.texture)
+    {
+        m_entries.erase(key);
+        return nullptr;
+    }
+    SDL_SetTextureBlendMode(e.rendered.texture, SDL_BLENDMODE_BLEND);
+    e.text = text;
+    e.size = pixelSize;
+    e.align = align;
+    e.lastUsed = frame;
+    return &e.rendered;
+}
+
+void SdlTextCache::Trim(uint64_t frame)
+{
+    if (frame % 60 != 0)
+        return;
+    for (auto it = m_entries.begin(); it != m_entries.end();)
+        if (frame - it->second.lastUsed > kKeepFrames)
+        {
+            SDL_DestroyTexture(it->second.rendered.texture);
+            it = m_entries.erase(it);
+        }
+        else
+            ++it;
+}
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+#include <SDL.h>
+#include <SDL_ttf.h>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+namespace engine
+{
+
+/// Text textures rendered with DejaVu Sans, cached by (text, pixel size, alignment). Text is
+/// rendered white and tinted when drawn, so a colour change or fade costs no new texture.
+/// Without a font every call yields nothing (one log line).
+class SdlTextCache
+{
+public:
+    struct Rendered
+    {
+        SDL_Texture* texture = nullptr;
+        int w = 0; ///< output pixels
+        int h = 0;
+    };
+
+    explicit SdlTextCache(SDL_Renderer* renderer);
+    ~SdlTextCache();
+    SdlTextCache(const SdlTextCache&) = delete;
+    SdlTextCache& operator=(const SdlTextCache&) = delete;
+
+    /// `text` (lines split at '\n', aligned by `align`: -1 left, 0 centre, 1 right) at `pixelSize`
+    /// output pixels, or nullptr for empty text or no font.
+    const Rendered* Get(const std::string& text, int pixelSize, int align, uint64_t frame);
+    /// Frees textures not used for a while (call once per frame).
+    void Trim(uint64_t frame);
+
+    /// The first DejaVu Sans file found in the usual system places, or an empty string.
+    static std::string FindFont();
+
+private:
+    struct Entry
+    {
+        Rendered rendered;
+        std::string text;
+        int size = 0;
+        int align = 0;
+        uint64_t lastUsed = 0;
+    };
+    TTF_Font* Font(int pixelSize);
+    SDL_Renderer* m_renderer;
+    std::string m_fontFile;
+    bool m_fontMissingLogged = false;
+    std::map<int, TTF_Font*> m_fonts;
+    std::unordered_map<uint64_t, Entry> m_entries;
+};
+
+} // namespace engine

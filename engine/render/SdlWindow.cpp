@@ -1,0 +1,165 @@
+#include "engine/render/SdlWindow.h"
+#include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/SdlRenderSystem.h"
+#include <SDL.h>
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+#include <algorithm>
+
+namespace engine
+{
+
+static constexpr double kFrameSeconds = 1.0 / 60.0;
+
+std::unique_ptr<SdlWindow> SdlWindow::Create(int width, int height, const std::string& title)
+{
+    // A real mouse must not also arrive as a touch; touches still arrive as synthetic mouse
+    // events on some platforms, and PumpEvents drops those.
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    // Smooth scaling of sprites and text drawn at sizes other than their texture's.
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
+    {
+        Log::Line(std::string("no window: ") + SDL_GetError());
+        return nullptr;
+    }
+    auto context = std::make_shared<SdlContext>();
+    context->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
+                                       height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!context->window)
+    {
+        Log::Line(std::string("no window: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_SetWindowMinimumSize(context->window, 320, 180);
+    context->renderer =
+        SDL_CreateRenderer(context->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!context->renderer)
+        context->renderer = SDL_CreateRenderer(context->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!context->renderer)
+    {
+        Log::Line(std::string("no renderer: ") + SDL_GetError());
+        return nullptr;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(context->renderer, &info) == 0)
+        context->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_RenderSetLogicalSize(context->renderer, static_cast<int>(kScreenWidth),
+                             static_cast<int>(kScreenHeight));
+    IMG_Init(IMG_INIT_PNG);
+    context->ttf = TTF_Init() == 0;
+    if (!context->ttf)
+        Log::Line(std::string("no text: ") + TTF_GetError());
+    return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(context)));
+}
+
+SdlWindow::SdlWindow(std::shared_ptr<SdlContext> context) : m_context(std::move(context)) {}
+
+SdlWindow::~SdlWindow() = default;
+
+std::unique_ptr<RenderSystem> SdlWindow::MakeRenderSystem()
+{
+    return std::make_unique<SdlRenderSystem>(m_context);
+}
+
+void SdlWindow::SetSize(int width, int height)
+{
+    SDL_SetWindowSize(m_context->window, width, height);
+}
+
+Vec2 SdlWindow::TouchToScreen(float x, float y) const
+{
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(m_context->renderer, &w, &h) != 0 || w <= 0 || h <= 0)
+        return {x * kScreenWidth, y * kScreenHeight};
+    // The logical screen is scaled uniformly into the output and centred (letterbox bars).
+    float fw = static_cast<float>(w), fh = static_cast<float>(h);
+    float scale = std::min(fw / kScreenWidth, fh / kScreenHeight);
+    float offX = (fw - kScreenWidth * scale) * 0.5f, offY = (fh - kScreenHeight * scale) * 0.5f;
+    return {(x * fw - offX) / scale, (y * fh - offY) / scale};
+}
+
+bool SdlWindow::PumpEvents(InputSystem& input)
+{
+    using Kind = InputSystem::Kind;
+    bool running = true;
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+    {
+        switch (e.type)
+        {
+        case SDL_QUIT:
+        case SDL_APP_TERMINATING:
+            running = false;
+            break;
+        // With a logical size set, SDL already gives mouse positions in logical-screen pixels.
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !m_fingerDown)
+                input.Queue({e.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release,
+                             {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+            break;
+        case SDL_MOUSEMOTION:
+            if (e.motion.which != SDL_TOUCH_MOUSEID && !m_fingerDown)
+                input.Queue({Kind::Move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
+            break;
+        // Touch: the first finger down is the pointer until it lifts; other fingers are ignored.
+        case SDL_FINGERDOWN:
+            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID && !m_fingerDown)
+            {
+                m_fingerDown = true;
+                m_finger = e.tfinger.fingerId;
+                input.Queue({Kind::Press, TouchToScreen(e.tfinger.x, e.tfinger.y)});
+            }
+            break;
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP:
+            if (m_fingerDown && e.tfinger.touchId != SDL_MOUSE_TOUCHID && e.tfinger.fingerId == m_finger)
+            {
+                bool up = e.type == SDL_FINGERUP;
+                m_fingerDown = !up;
+                input.Queue({up ? Kind::Release : Kind::Move, TouchToScreen(e.tfinger.x, e.tfinger.y)});
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    return running;
+}
+
+static float FrameSecondsBetween(uint64_t from, uint64_t to)
+{
+    return static_cast<float>(static_cast<double>(to - from) /
+                              static_cast<double>(SDL_GetPerformanceFrequency()));
+}
+
+float SdlWindow::FrameSeconds()
+{
+    uint64_t now = SDL_GetPerformanceCounter();
+    float dt = m_lastFrame ? FrameSecondsBetween(m_lastFrame, now) : static_cast<float>(kFrameSeconds);
+    m_lastFrame = now;
+    return std::clamp(dt, 0.0f, 0.1f);
+}
+
+void SdlWindow::PaceFrame()
+{
+    uint64_t now = SDL_GetPerformanceCounter();
+    if (m_lastPace)
+    {
+        double elapsed = FrameSecondsBetween(m_lastPace, now);
+        // With vsync a present has already waited; a frame far shorter than any display's
+        // refresh means it did not (a hidden window, a driver that ignores it).
+        bool waited = m_context->vsync && elapsed > 1.0 / 240.0;
+        if (!waited && elapsed < kFrameSeconds)
+        {
+            SDL_Delay(static_cast<Uint32>((kFrameSeconds - elapsed) * 1000.0 + 0.5));
+            now = SDL_GetPerformanceCounter();
+        }
+    }
+    m_lastPace = now;
+}
+
+} // namespace engine

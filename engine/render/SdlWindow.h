@@ -1,0 +1,62 @@
+#pragma once
+#include "engine/core/Math.h"
+#include "engine/render/SdlContext.h"
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace engine
+{
+
+class InputSystem;
+class RenderSystem;
+
+/// The desktop (and phone) window: starts SDL video and events, opens a resizable, high-DPI aware
+/// window with a renderer whose logical screen is 1280x720 (letterboxed into any window shape),
+/// turns mouse and touch into the one pointer of the input system, and paces frames.
+/// The app's loop:
+///     auto window = SdlWindow::Create(1280, 720);        // nullptr: no display, run headless
+///     services.render = window->MakeRenderSystem();
+///     while (window->PumpEvents(engine.GetInput())) { engine.RunFrame(window->FrameSeconds());
+///                                                     window->PaceFrame(); }
+/// The window and the render system share the SDL renderer, so either may be destroyed first.
+class SdlWindow
+{
+public:
+    /// Opens the window titled `title` at `width` x `height` points; nullptr (with a log line)
+    /// when SDL video or a renderer cannot be had.
+    static std::unique_ptr<SdlWindow> Create(int width, int height, const std::string& title = "Topple");
+    ~SdlWindow();
+    SdlWindow(const SdlWindow&) = delete;
+    SdlWindow& operator=(const SdlWindow&) = delete;
+
+    /// A render system that draws into this window.
+    std::unique_ptr<RenderSystem> MakeRenderSystem();
+
+    /// Queues this frame's pointer events (left mouse button or the first finger down, in
+    /// logical-screen pixels); false once the window was closed or the app asked to quit.
+    bool PumpEvents(InputSystem& input);
+    /// Wall seconds since the previous call (1/60 the first time), at most 0.1 so that a stall
+    /// (a dragged window, a breakpoint) does not pile up physics steps.
+    float FrameSeconds();
+    /// Waits out the rest of a 1/60 s frame when vertical sync did not already do so.
+    void PaceFrame();
+
+    /// Resizes the window (points); the game stays 16:9 inside it.
+    void SetSize(int width, int height);
+    /// Whether presents wait for vertical sync.
+    bool HasVsync() const { return m_context->vsync; }
+
+    /// A touch position, normalised to the window (0..1), in logical-screen pixels.
+    Vec2 TouchToScreen(float x, float y) const;
+
+private:
+    explicit SdlWindow(std::shared_ptr<SdlContext> context);
+    std::shared_ptr<SdlContext> m_context;
+    bool m_fingerDown = false;
+    int64_t m_finger = 0;
+    uint64_t m_lastFrame = 0; ///< performance counter at the previous FrameSeconds
+    uint64_t m_lastPace = 0;  ///< performance counter at the previous PaceFrame
+};
+
+} // namespace engine

@@ -1,1 +1,53 @@
-int main() { return 0; }
+#include "app/ContentCheckCommand.h"
+#include "app/GameApp.h"
+#include "app/Options.h"
+#include "app/Paths.h"
+#include "app/PrefsCommand.h"
+#include <cstdio>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+int main(int argc, char** argv)
+{
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = app::ParseOptions(args, error);
+    if (!options)
+    {
+        std::fprintf(stderr, "topple: %s\n%s", error.c_str(), app::HelpText().c_str());
+        return 2;
+    }
+    switch (options->mode)
+    {
+    case app::Options::Mode::Help:
+        std::fputs(app::HelpText().c_str(), stdout);
+        return 0;
+    case app::Options::Mode::Version:
+        std::printf("topple %s\n", TOPPLE_VERSION);
+        return 0;
+    default:
+        break;
+    }
+
+    std::string contentDir = app::FindContentDir(options->contentDir);
+    if (contentDir.empty() && options->mode != app::Options::Mode::Prefs)
+    {
+        std::fprintf(stderr, "topple: no content folder found%s\n",
+                     options->contentDir.empty() ? "" : (" at " + options->contentDir).c_str());
+        return 1;
+    }
+    if (options->mode == app::Options::Mode::ContentCheck)
+        return app::RunContentCheck(contentDir);
+
+    std::string dataDir = options->dataDir.empty() ? app::DefaultDataDir() : options->dataDir;
+    std::error_code ec;
+    if (dataDir.empty() || (!std::filesystem::create_directories(dataDir, ec) && ec))
+    {
+        std::fprintf(stderr, "topple: cannot use the data folder '%s'\n", dataDir.c_str());
+        return 1;
+    }
+    if (options->mode == app::Options::Mode::Prefs)
+        return app::RunPrefsCommand(*options, dataDir);
+    return app::RunGame(*options, contentDir, dataDir);
+}

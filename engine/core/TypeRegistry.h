@@ -193,6 +193,18 @@ public:
                                  }});
         return *this;
     }
+    /// A string field naming an asset of `kind` ("sprite", "clip", "template", "font"); content
+    /// that names a missing asset is an error. An empty name means none.
+    TypeBuilder& Asset(const std::string& name, std::string T::*member, std::string kind)
+    {
+        m_info.fields.push_back({name, [member, kind](Component& c, const nlohmann::json& j, BindContext& ctx) {
+                                     std::string& out = static_cast<T&>(c).*member;
+                                     FieldTraits<std::string>::Load(j, out, ctx);
+                                     if (!out.empty() && !ctx.AssetExists(kind, out))
+                                         ctx.Error("no " + kind + " named '" + out + "'");
+                                 }});
+        return *this;
+    }
     /// An operation that controls, scheduled calls and scripts may call by name.
     TypeBuilder& Op(const std::string& name, void (T::*fn)())
     {

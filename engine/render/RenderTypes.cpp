@@ -15,7 +15,7 @@ void RegisterRenderTypes()
         .Field("orthographicSize", &Camera::orthographicSize)
         .Field("backgroundColor", &Camera::backgroundColor);
     r.Register<SpriteRenderer>("SpriteRenderer")
-        .Field("sprite", &SpriteRenderer::sprite)
+        .Asset("sprite", &SpriteRenderer::sprite, "sprite")
         .Field("size", &SpriteRenderer::size)
         .Field("color", &SpriteRenderer::color)
         .Field("sortingOrder", &SpriteRenderer::sortingOrder)

@@ -1,0 +1,130 @@
+#include "app/GameApp.h"
+#include "app/Script.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/core/Log.h"
+#include "engine/core/Trace.h"
+#include "engine/prefs/SqlitePrefStore.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/EngineTypes.h"
+#include "game/GameTypes.h"
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+namespace app
+{
+
+namespace
+{
+// Until the menu scene ships, the game opens on the game scene.
+constexpr const char* kFirstScene = "Main";
+constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+
+nlohmann::json PrefJson(const engine::PrefValue& v)
+{
+    if (const int* i = std::get_if<int>(&v))
+        return *i;
+    if (const float* f = std::get_if<float>(&v))
+        return *f;
+    return std::get<std::string>(v);
+}
+
+bool LoadScript(const std::string& file, std::vector<ScriptStep>& steps)
+{
+    std::ifstream in(file);
+    if (!in)
+    {
+        std::fprintf(stderr, "topple: cannot read script '%s'\n", file.c_str());
+        return false;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    std::string error;
+    auto parsed = ParseScript(text.str(), file, error);
+    if (!parsed)
+    {
+        std::fprintf(stderr, "topple: %s\n", error.c_str());
+        return false;
+    }
+    steps = std::move(*parsed);
+    return true;
+}
+
+/// Applies the script steps of `frame` (steps are sorted by frame).
+void ApplySteps(const std::vector<ScriptStep>& steps, size_t& next, long frame, engine::Engine& e)
+{
+    while (next < steps.size() && steps[next].frame == frame)
+        ApplyStep(steps[next++], e);
+}
+} // namespace
+
+int RunGame(const Options& o, const std::string& contentDir, const std::string& dataDir)
+{
+    std::vector<ScriptStep> steps;
+    if (!o.scriptFile.empty() && !LoadScript(o.scriptFile, steps))
+        return 2;
+    if (!o.traceFile.empty() && !engine::Trace::Get().Open(o.traceFile))
+    {
+        std::fprintf(stderr, "topple: cannot write trace '%s'\n", o.traceFile.c_str());
+        return 1;
+    }
+    engine::RegisterEngineTypes();
+    game::RegisterGameTypes();
+
+    engine::EngineServices services;
+    std::unique_ptr<engine::SdlWindow> window;
+    if (o.headless)
+    {
+        services.render = engine::RenderSystem::CreateHeadless();
+        services.audio = engine::AudioSystem::CreateHeadless();
+        services.device = engine::Device::CreateHeadless();
+    }
+    else
+    {
+        window = engine::SdlWindow::Create(1280, 720, "Topple");
+        if (!window)
+            return 1;
+        services.render = window->MakeRenderSystem();
+        services.audio = engine::AudioSystem::CreateSdl();
+        services.device = engine::Device::CreateDesktop();
+    }
+    if (o.seed)
+        services.device->random.Seed(*o.seed);
+    services.prefs = engine::OpenSqlitePrefStore(dataDir + "/prefs.sqlite");
+    services.prefs->SetWriteObserver([](const std::string& key, const engine::PrefValue* value) {
+        nlohmann::json f = {{"key", key}};
+        if (value)
+            f["value"] = PrefJson(*value);
+        engine::Trace::Get().Event("pref", f);
+    });
+
+    engine::ContentLibrary content(contentDir); // outlives the engine
+    engine::Engine e(std::move(services));
+    content.Install(e);
+    e.GetRender().SetSpriteDirectory(contentDir + "/sprites");
+    e.GetAudio().SetClipDirectory(contentDir + "/audio");
+    e.LoadScene(o.scene.empty() ? kFirstScene : o.scene);
+
+    size_t next = 0;
+    for (long frame = 1; o.frames < 0 || frame <= o.frames; ++frame)
+    {
+        float seconds = kHeadlessFrameSeconds;
+        if (window)
+        {
+            if (!window->PumpEvents(e.GetInput()))
+                break;
+            seconds = window->FrameSeconds();
+        }
+        ApplySteps(steps, next, frame, e);
+        e.RunFrame(seconds);
+        if (window)
+            window->PaceFrame();
+    }
+    e.GetPrefs().Checkpoint();
+    engine::Trace::Get().Close();
+    return 0;
+}
+
+} // namespace app

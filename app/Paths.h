@@ -1,0 +1,15 @@
+#pragma once
+#include <string>
+
+namespace app
+{
+
+/// The content folder: `override` when given, else the installed share/topple/content beside the
+/// binary, else the source tree the binary was built from. Empty when none has a scenes/ folder.
+std::string FindContentDir(const std::string& override);
+
+/// The per-user data folder (created if missing). An empty or relative XDG_DATA_HOME is ignored
+/// so that the store never lands at the root of the file system.
+std::string DefaultDataDir();
+
+} // namespace app

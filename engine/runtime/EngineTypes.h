@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine
+{
+
+/// Registers every component type of the engine (physics, render, audio, UI) by name.
+void RegisterEngineTypes();
+
+} // namespace engine

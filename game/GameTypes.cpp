@@ -1,0 +1,73 @@
+#include "game/GameTypes.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/render/Camera.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/ui/Text.h"
+#include "game/level/CameraFollow.h"
+#include "game/level/GameManager.h"
+#include "game/slingshot/Trajectory.h"
+
+namespace game
+{
+
+static void RegisterLevelTypes()
+{
+    engine::TypeRegistry::Get()
+        .Register<GameManager>("GameManager")
+        .Field("chapter1", &GameManager::chapter1)
+        .Field("chapter2", &GameManager::chapter2)
+        .Field("chapter3", &GameManager::chapter3)
+        .Field("Environment1", &GameManager::Environment1)
+        .Field("Environment2", &GameManager::Environment2)
+        .Field("Environment3", &GameManager::Environment3)
+        .Field("balls", &GameManager::balls)
+        .Field("levels", &GameManager::levels)
+        .Field("Breakablelevels", &GameManager::Breakablelevels)
+        .Field("Chrismaslevels", &GameManager::Chrismaslevels)
+        .Field("star", &GameManager::star)
+        .Field("Extraball", &GameManager::Extraball)
+        .Field("ballsUi", &GameManager::ballsUi)
+        .Field("ball", &GameManager::ball)
+        .Field("ballUi", &GameManager::ballUi)
+        .Field("RateUsPanel", &GameManager::RateUsPanel)
+        .Field("gameWinPanel", &GameManager::gameWinPanel)
+        .Field("gameOverPanel", &GameManager::gameOverPanel)
+        .Field("gameWinEffect", &GameManager::gameWinEffect)
+        .Field("touchButtton", &GameManager::touchButtton)
+        .Field("slingShotStretchObject", &GameManager::slingShotStretchObject)
+        .Field("slingShotReleasedObject", &GameManager::slingShotReleasedObject)
+        .Field("ballPosition", &GameManager::ballPosition)
+        .Field("slingShot", &GameManager::slingShot)
+        .Field("trajectoryNew", &GameManager::trajectoryNew)
+        .Field("myCamera", &GameManager::myCamera)
+        .Field("frontSling", &GameManager::frontSling)
+        .Field("backSling", &GameManager::backSling)
+        .Field("levelText", &GameManager::levelText)
+        .Field("coinText", &GameManager::coinText)
+        .Field("Tap", &GameManager::Tap)
+        .Field("cameraFollowScript", &GameManager::cameraFollowScript)
+        .Field("howManyBallsAreGiven", &GameManager::howManyBallsAreGiven)
+        .Field("slingShotStretchAudio", &GameManager::slingShotStretchAudio)
+        .Field("slingShotReleasedAudio", &GameManager::slingShotReleasedAudio)
+        .Field("explosionClip", &GameManager::explosionClip)
+        .Field("gameWinSound", &GameManager::gameWinSound)
+        .Field("starSound", &GameManager::starSound)
+        .Field("bigBallHitGroundSound", &GameManager::bigBallHitGroundSound)
+        .Field("Music", &GameManager::Music)
+        .Field("MultiBallCanvas", &GameManager::MultiBallCanvas)
+        .Op("StartLevel", &GameManager::StartLevel)
+        .Op("TouchControl", &GameManager::TouchControl)
+        .Op("ClearPlayerPref", &GameManager::ClearPlayerPref);
+    engine::TypeRegistry::Get().Register<CameraFollow>("CameraFollow").Field("Player", &CameraFollow::Player);
+}
+
+static void RegisterSlingshotTypes() { engine::TypeRegistry::Get().Register<Trajectory>("Trajectory"); }
+
+void RegisterGameTypes()
+{
+    RegisterLevelTypes();
+    RegisterSlingshotTypes();
+}
+
+} // namespace game

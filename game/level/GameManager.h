@@ -1,0 +1,97 @@
+#pragma once
+#include "engine/audio/AudioClip.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/content/TemplateRef.h"
+#include "engine/core/SceneObject.h"
+#include <string>
+#include <vector>
+
+namespace engine
+{
+class AudioSource;
+class Camera;
+class LineRenderer;
+class Text;
+} // namespace engine
+
+namespace game
+{
+
+class CameraFollow;
+class Trajectory;
+
+/// The level controller of the game scene: picks the chapter and level from the saved progress,
+/// switches their objects on, creates the balls at the slingshot and runs the level's turns.
+class GameManager : public engine::Behaviour
+{
+public:
+    using ObjectRef = engine::Ref<engine::SceneObject>;
+
+    ObjectRef chapter1, chapter2, chapter3;
+    ObjectRef Environment1, Environment2, Environment3;
+    std::vector<ObjectRef> balls;
+    std::vector<ObjectRef> levels;
+    std::vector<ObjectRef> Breakablelevels;
+    std::vector<ObjectRef> Chrismaslevels;
+    std::vector<ObjectRef> star;
+    ObjectRef Extraball;
+    std::vector<ObjectRef> ballsUi;
+    std::vector<engine::TemplateRef> ball; ///< template per ball kind
+    std::vector<std::string> ballUi; ///< icon sprite per ball kind
+    ObjectRef RateUsPanel, gameWinPanel, gameOverPanel, gameWinEffect;
+    ObjectRef touchButtton;
+    ObjectRef slingShotStretchObject, slingShotReleasedObject;
+    ObjectRef ballPosition;
+    ObjectRef slingShot;
+    engine::Ref<Trajectory> trajectoryNew;
+    engine::Ref<engine::Camera> myCamera;
+    engine::Ref<engine::LineRenderer> frontSling, backSling;
+    engine::Ref<engine::Text> levelText;
+    engine::Ref<engine::Text> coinText;
+    ObjectRef Tap;
+    int ballCounter = 0;
+    engine::Ref<CameraFollow> cameraFollowScript;
+    int level = 0;
+    int howManyBallsAreGiven = 0;
+    int selectedBall = 0;
+    bool isLevelPassed = false;
+    bool isLevelFailed = false;
+    int touchController = -1;
+    engine::ClipRef slingShotStretchAudio, slingShotReleasedAudio;
+    engine::ClipRef explosionClip, gameWinSound, starSound, bigBallHitGroundSound;
+    engine::Ref<engine::AudioSource> audioSource;
+    ObjectRef Music;
+    ObjectRef MultiBallCanvas;
+    std::string ActiveChap;
+
+    static bool isGameOver;
+    static bool isGameCompleted;
+    static int coinCounter;
+    static bool resetCamera;
+    static bool stopBaloon;
+    static bool isPressed;
+
+    void OnCreate() override;
+    void OnStart() override;
+
+    /// Decides the ball kind and count, switches the level object on and creates the balls.
+    /// Run again (DeActivateMultiPanel), it first removes the balls of the earlier run.
+    void StartLevel();
+    /// The touch control: 1 when pressed, 0 when released. Shows the stretched or the resting sling.
+    void TouchControl(int control);
+    /// Deletes every saved key and reloads the game scene.
+    void ClearPlayerPref();
+
+    /// Balls given on a level index of the active chapter; -1 keeps the editor value (index > 102).
+    static int BallsForLevel(int levelIndex);
+
+private:
+    void SelectChapter();
+    void ApplySoundSetting();
+    std::vector<ObjectRef>& ActiveLevelList();
+    void SaveActiveLevel(int value);
+    void RemoveEarlierBalls();
+};
+
+} // namespace game

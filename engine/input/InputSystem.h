@@ -1,14 +1,22 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+#include <string>
 #include <vector>
 
 namespace engine
 {
 
 class Scene;
+class SceneObject;
 
 /// The primary pointer (mouse or touch): events queued by the platform loop or a script are
-/// applied at the start of the next frame, in order.
+/// applied at the start of the next frame, in order. A press goes to the UI first (the topmost
+/// raycast-target widget under the pointer; a Button or PointerEvents on it or a parent handles
+/// it, any other widget just blocks), else to the collider under the pointer's world point through
+/// the main camera, whose object's components get OnPointerDown. The release goes to what got the
+/// press: PointerEvents.onPointerUp, a Button click when released over the same button, or
+/// OnPointerUp on the components of the pressed collider's object.
 class InputSystem
 {
 public:
@@ -22,17 +30,50 @@ public:
     {
         Kind kind;
         Vec2 screen; ///< pixels of the game's logical screen, origin top-left, y down
+        /// Scripted input by path: the widget object pressed or released, instead of a hit test.
+        Ref<SceneObject> target = {};
     };
-    void Queue(PointerEvent e) { m_queue.push_back(e); }
-    /// Applies the queued events: pointer state, then press/release over UI controls and colliders.
+
+    /// Queues an event for the start of the next frame.
+    void Queue(PointerEvent e) { m_queue.push_back(std::move(e)); }
+    /// Applies the queued events in order: pointer state, then press/release over UI and colliders.
+    /// A press while held and a release while not held are ignored.
     void Dispatch(Scene& scene);
+
+    /// Whether the pointer is down.
     bool IsHeld() const { return m_held; }
+    /// The pointer's last position in logical-screen pixels (origin top-left, y down).
     Vec2 GetPosition() const { return m_position; }
+    /// Whether the pointer went down during this frame's dispatch.
+    bool WasPressedThisFrame() const { return m_pressedThisFrame; }
+    /// Whether the pointer came up during this frame's dispatch.
+    bool WasReleasedThisFrame() const { return m_releasedThisFrame; }
+
+    /// Queues a press and release at the centre of the Button at `objectPath`, as a player would
+    /// click it next frame. False, with the reason in `why` (or the log when null), when there is
+    /// no such object or Button, it is inactive or not interactable, or the pointer is held.
+    bool ClickPath(Scene& scene, const std::string& objectPath, std::string* why = nullptr);
+    /// Queues a press on the PointerEvents widget at `objectPath`; false (and why) as ClickPath.
+    bool PressPath(Scene& scene, const std::string& objectPath, std::string* why = nullptr);
+    /// Queues the release of the pointer over the PointerEvents widget at `objectPath`; false (and
+    /// why) when there is no such widget or the pointer is not held.
+    bool ReleasePath(Scene& scene, const std::string& objectPath, std::string* why = nullptr);
 
 private:
+    void Press(Scene& scene, const PointerEvent& e);
+    void Release(Scene& scene, const PointerEvent& e);
+    /// Whether the pointer will be held once the queued events are applied.
+    bool HeldAfterQueue() const;
+    /// The widget object at the path carrying a component of type T that a player can reach.
+    template <class T> T* FindReachable(Scene& scene, const std::string& path, std::string* why) const;
+
     std::vector<PointerEvent> m_queue;
     bool m_held = false;
+    bool m_pressedThisFrame = false;
+    bool m_releasedThisFrame = false;
     Vec2 m_position;
+    Ref<SceneObject> m_pressedWidget; ///< the UI handler object that got the press
+    Ref<SceneObject> m_pressedObject; ///< the collider object that got the press
 };
 
 } // namespace engine

@@ -1,0 +1,20 @@
+#include "engine/ui/PointerEvents.h"
+#include "engine/core/SceneObject.h"
+#include "engine/core/Trace.h"
+
+namespace engine
+{
+
+void PointerEvents::PointerDown()
+{
+    Trace::Get().Event("pointer", {{"path", GetSceneObject()->GetPath()}, {"phase", "down"}});
+    InvokeAll(onPointerDown);
+}
+
+void PointerEvents::PointerUp()
+{
+    Trace::Get().Event("pointer", {{"path", GetSceneObject()->GetPath()}, {"phase", "up"}});
+    InvokeAll(onPointerUp);
+}
+
+} // namespace engine

@@ -1,0 +1,62 @@
+#include "engine/ui/UiTypes.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Scrollbar.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Widget.h"
+
+namespace engine
+{
+
+namespace
+{
+/// The fields every widget shares.
+template <class T> TypeBuilder<T> RegisterWidget(const std::string& name)
+{
+    auto b = TypeRegistry::Get().Register<T>(name);
+    // The members live in the base class; name them as members of T for the builder.
+    b.Field("size", static_cast<Vec2 T::*>(&Widget::size))
+        .Field("raycastTarget", static_cast<bool T::*>(&Widget::raycastTarget));
+    return b;
+}
+} // namespace
+
+void RegisterUiTypes()
+{
+    TypeRegistry::Get().Register<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
+    RegisterWidget<Text>("Text")
+        .Field("text", &Text::text)
+        .Field("fontSize", &Text::fontSize)
+        .Field("color", &Text::color)
+        .Field("alignment", &Text::alignment)
+        .Op("SetText", &Text::SetText);
+    RegisterWidget<Image>("Image")
+        .Field("sprite", &Image::sprite)
+        .Field("color", &Image::color)
+        .Field("fillAmount", &Image::fillAmount)
+        .Op("SetSprite", &Image::SetSprite)
+        .Op("SetFillAmount", &Image::SetFillAmount);
+    RegisterWidget<Button>("Button")
+        .Field("interactable", &Button::interactable)
+        .Field("onClick", &Button::onClick)
+        .Field("pressedColor", &Button::pressedColor)
+        .Field("disabledColor", &Button::disabledColor)
+        .Op("Click", &Button::Click)
+        .Op("SetInteractable", &Button::SetInteractable);
+    RegisterWidget<PointerEvents>("PointerEvents")
+        .Field("onPointerDown", &PointerEvents::onPointerDown)
+        .Field("onPointerUp", &PointerEvents::onPointerUp);
+    RegisterWidget<Scrollbar>("Scrollbar")
+        .Field("value", &Scrollbar::value)
+        .Field("handleSize", &Scrollbar::handleSize)
+        .Field("direction", &Scrollbar::direction)
+        .Field("handleColor", &Scrollbar::handleColor)
+        .Field("handleSprite", &Scrollbar::handleSprite)
+        .Field("onValueChanged", &Scrollbar::onValueChanged)
+        .Op("SetValue", &Scrollbar::SetValue);
+}
+
+} // namespace engine

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace engine
+{
+
+/// Registers the UI component types by name with their content fields and operations:
+/// Canvas, Text, Image, Button, PointerEvents, Scrollbar.
+void RegisterUiTypes();
+
+} // namespace engine

@@ -65,7 +65,7 @@ TEST_F(CanvasTest, WindowPointsMapThroughTheLetterbox)
         engine::Vec2 window, point, expected;
     };
     const std::vector<Case> cases = {
-        {{2560.0f, 1440.0f}, {1280.0f, 720.0f}, {640.0f, 360.0f}}, // same aspect, twice the size
+        {{2560.0f, 1440.0f}, {1280.0f, 720.0f}, {640.0f, 360.0f}}, // same shape, twice the size
         {{1920.0f, 1440.0f}, {960.0f, 180.0f}, {640.0f, 0.0f}},    // taller: bars above and below
         {{1440.0f, 360.0f}, {1040.0f, 360.0f}, {1280.0f, 720.0f}}, // wider: bars left and right
     };

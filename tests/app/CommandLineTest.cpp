@@ -1,0 +1,120 @@
+// Runs the built topple binary as a player, designer or test would.
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <gtest/gtest.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+
+namespace fs = std::filesystem;
+
+namespace
+{
+struct Result
+{
+    int status;
+    std::string out;
+};
+
+Result Topple(const std::string& args)
+{
+    std::string cmd = std::string(TOPPLE_BINARY) + " " + args + " 2>&1";
+    FILE* p = popen(cmd.c_str(), "r");
+    std::string out;
+    std::array<char, 4096> buf{};
+    while (size_t n = fread(buf.data(), 1, buf.size(), p))
+        out.append(buf.data(), n);
+    int st = pclose(p);
+    return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
+}
+
+std::string Read(const fs::path& p)
+{
+    std::ifstream in(p);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+struct CommandLine : ::testing::Test
+{
+    fs::path dir;
+    CommandLine()
+    {
+        char tmpl[] = "/tmp/topple-cli-XXXXXX";
+        dir = mkdtemp(tmpl);
+    }
+    ~CommandLine() override { fs::remove_all(dir); }
+    std::string Data() { return " --data-dir " + (dir / "data").string(); }
+};
+} // namespace
+
+TEST_F(CommandLine, HeadlessRunsAreDeterministicAndTraceTheStart)
+{
+    std::ofstream(dir / "s.txt") << "5 press 640 360\n10 move 300 420\n30 release\n";
+    std::string args = " --headless --frames 120 --scene Main --script " + (dir / "s.txt").string();
+    ASSERT_EQ(Topple(args + " --trace " + (dir / "a.jsonl").string() + Data()).status, 0);
+    fs::remove_all(dir / "data");
+    ASSERT_EQ(Topple(args + " --trace " + (dir / "b.jsonl").string() + Data()).status, 0);
+    std::string a = Read(dir / "a.jsonl");
+    EXPECT_EQ(a, Read(dir / "b.jsonl"));
+    EXPECT_NE(a.find("\"ev\":\"scene\""), std::string::npos);
+    EXPECT_NE(a.find("\"name\":\"Main\""), std::string::npos);
+    EXPECT_NE(a.find("\"text\":\"Lvl : 1\""), std::string::npos);
+}
+
+TEST_F(CommandLine, PastTheLastLevelTheLevelIsRedrawn)
+{
+    ASSERT_EQ(Topple("prefs set Level 85" + Data()).status, 0);
+    ASSERT_EQ(Topple("--headless --frames 10 --scene Main --trace " + (dir / "t.jsonl").string() + Data()).status, 0);
+    std::string t = Read(dir / "t.jsonl");
+    EXPECT_NE(t.find("\"text\":\"Lvl : 86\""), std::string::npos);
+    EXPECT_NE(t.find("\"line\":\"LevelNo85\""), std::string::npos);
+    EXPECT_NE(t.find("\"template\":\"balls/Ball5\""), std::string::npos);
+    Result level = Topple("prefs get Level" + Data());
+    EXPECT_LT(std::stoi(level.out), 85) << "a level inside the list was saved";
+}
+
+TEST_F(CommandLine, PrefsTakeTheirTypeFromTheGamesKeys)
+{
+    EXPECT_EQ(Topple("prefs set Coins 120" + Data()).status, 0);
+    EXPECT_EQ(Topple("prefs set UpGradeAmpunt 0.4" + Data()).status, 0);
+    EXPECT_EQ(Topple("prefs set CurrentActiveChapter Breakable" + Data()).status, 0);
+    EXPECT_EQ(Topple("prefs set Stars12 3" + Data()).status, 0);
+    EXPECT_EQ(Topple("prefs set Coins many" + Data()).status, 2);
+    EXPECT_EQ(Topple("prefs set Mystery 1" + Data()).status, 2) << "unknown keys need a type";
+    EXPECT_EQ(Topple("prefs set Mystery 1 --string" + Data()).status, 0);
+    EXPECT_EQ(Topple("prefs get Coins" + Data()).out, "120\n");
+    EXPECT_EQ(Topple("prefs get UpGradeAmpunt" + Data()).out, "0.400000006\n");
+    std::string list = Topple("prefs list" + Data()).out;
+    EXPECT_NE(list.find("CurrentActiveChapter\tBreakable\t(string)"), std::string::npos);
+    EXPECT_NE(list.find("Mystery\t1\t(string)"), std::string::npos);
+    EXPECT_NE(list.find("Stars12\t3\t(int)"), std::string::npos);
+    EXPECT_EQ(Topple("prefs clear" + Data()).status, 0);
+    EXPECT_EQ(Topple("prefs list" + Data()).out, "");
+}
+
+TEST_F(CommandLine, ContentCheckPassesOnShippedContentAndNamesABrokenFile)
+{
+    Result ok = Topple("content check");
+    EXPECT_EQ(ok.status, 0) << ok.out;
+    fs::copy(fs::path(TOPPLE_SOURCE_DIR) / "content", dir / "content", fs::copy_options::recursive);
+    std::ofstream(dir / "content/templates/props/PlatformWood.json") << "{\"name\": \"Platform\", \"components\": [7]}";
+    Result bad = Topple("content check --content-dir " + (dir / "content").string());
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.out.find("templates/props/PlatformWood.json: /components/0"), std::string::npos) << bad.out;
+}
+
+TEST_F(CommandLine, BadUseExitsWithStatusTwo)
+{
+    EXPECT_EQ(Topple("--no-such-option").status, 2);
+    std::ofstream(dir / "bad.txt") << "10 press 1 2\n12 wiggle\n";
+    Result r = Topple("--headless --frames 5 --script " + (dir / "bad.txt").string() + Data());
+    EXPECT_EQ(r.status, 2);
+    EXPECT_NE(r.out.find("bad.txt:2:"), std::string::npos) << r.out;
+    EXPECT_EQ(Topple("--help").status, 0);
+    EXPECT_NE(Topple("--version").out.find("topple "), std::string::npos);
+}

@@ -65,6 +65,8 @@ public:
     void RemoveDestroyedComponents();
     bool m_persistent = false; ///< kept across scene loads
     void SetScene(Scene* scene) { m_scene = scene; }
+    /// Sets the own active flag without delivering hooks; for the content loader, before Activate.
+    void SetActiveFlagNoHooks(bool active) { m_activeSelf = active; }
 
 private:
     Scene* m_scene;

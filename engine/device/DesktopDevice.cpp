@@ -1,4 +1,6 @@
 #include "engine/device/Device.h"
+#include "engine/device/Reachability.h"
+#include "engine/device/UrlOpener.h"
 #include <ctime>
 
 namespace engine
@@ -6,8 +8,9 @@ namespace engine
 
 std::unique_ptr<Device> Device::CreateDesktop()
 {
-    // Real reachability and the xdg-open link opener replace these in the desktop backends.
-    auto d = CreateHeadless();
+    auto d = std::make_unique<Device>();
+    d->reachability = std::make_unique<InterfaceReachability>();
+    d->urlOpener = std::make_unique<SpawnUrlOpener>();
     d->random.Seed(static_cast<uint64_t>(std::time(nullptr)));
     return d;
 }

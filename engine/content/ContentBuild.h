@@ -1,0 +1,109 @@
+#pragma once
+#include "engine/content/ContentFiles.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TypeRegistry.h"
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+namespace engine
+{
+
+/// One build of content into a scene: creates the objects and components of a scene or template
+/// file, loads their fields, then binds the references once everything exists. It runs no hooks.
+/// Errors read "file: /json/pointer: what was expected".
+class ContentBuild final : public BindContext
+{
+public:
+    ContentBuild(ContentFiles& files, Scene& scene, std::vector<std::string>& errors);
+
+    /// Builds scenes/<name>.json; false when there is no such file (nothing recorded then).
+    bool BuildScene(const std::string& name);
+    /// Builds a clone of templates/<name>.json as a new root; nullptr when it cannot be read.
+    SceneObject* BuildTemplate(const std::string& name);
+    /// For checking a template on its own: scene paths (not starting with '.') that do not resolve
+    /// are not errors, since the scene a clone lands in is not known.
+    void SetSceneUnknown() { m_sceneKnown = false; }
+    /// Binds every deferred reference; call once after the Build calls.
+    void Finish();
+    /// Every object created, parents before children.
+    const std::vector<SceneObject*>& GetBuilt() const { return m_built; }
+
+    void Error(const std::string& what) override;
+    void Defer(std::function<void()> fn) override;
+    SceneObject* FindObject(const std::string& path) override;
+    bool AssetExists(const std::string& kind, const std::string& name) override;
+
+private:
+    /// A template file being cloned; its root is what "." means in that file.
+    struct Frame
+    {
+        std::string name;
+        SceneObject* root = nullptr;
+    };
+    /// Where in the content the build is: the file, the JSON pointer, the template frame.
+    struct Place
+    {
+        std::string file;
+        std::string pointer;
+        Frame* frame = nullptr;
+    };
+    /// Field values a template instance sets on the first component of a type in its clone.
+    struct Override
+    {
+        std::string type;
+        const nlohmann::json* fields = nullptr;
+        Place place;
+        bool claimed = false;
+    };
+    struct Deferred
+    {
+        std::function<void()> fn;
+        Place place;
+    };
+    /// Appends a pointer segment for its lifetime.
+    class Segment
+    {
+    public:
+        Segment(ContentBuild& b, std::string_view key);
+        Segment(ContentBuild& b, size_t index);
+        ~Segment() { m_b.m_place.pointer.resize(m_length); }
+
+    private:
+        ContentBuild& m_b;
+        size_t m_length;
+    };
+
+    void BuildList(const nlohmann::json& list, SceneObject* parent);
+    void BuildEntry(const nlohmann::json& j, SceneObject* parent);
+    void BuildEntryAt(const nlohmann::json& j, SceneObject* parent);
+    SceneObject* BuildObject(const nlohmann::json& j, SceneObject* parent);
+    SceneObject* BuildInstance(const nlohmann::json& j, SceneObject* parent);
+    SceneObject* BuildTemplateTree(const std::string& name, SceneObject* parent);
+    void BuildInclude(const nlohmann::json& j, SceneObject* parent);
+    void BuildComponent(const nlohmann::json& j, SceneObject* object);
+    void LoadField(Component& c, const TypeInfo& type, const std::string& key, const nlohmann::json& value);
+    void ApplyCommon(const nlohmann::json& j, SceneObject* o);
+    bool CheckKeys(const nlohmann::json& j, std::initializer_list<std::string_view> allowed,
+                   const char* what);
+    const ContentFile* Enter(const std::string& path, const char* kind);
+    void FileError(const std::string& file, const std::string& what);
+
+    ContentFiles& m_files;
+    Scene& m_scene;
+    std::vector<std::string>& m_errors;
+    std::unordered_set<std::string> m_seen;
+    Place m_place;
+    std::deque<Frame> m_frames;
+    std::vector<std::vector<Override>*> m_overrides; ///< outermost instance first
+    std::vector<std::string> m_open;                 ///< files being built, for cycles
+    std::vector<Deferred> m_deferred;
+    std::vector<SceneObject*> m_built;
+    int m_depth = 0;
+    bool m_sceneKnown = true;
+};
+
+} // namespace engine

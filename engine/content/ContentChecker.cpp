@@ -1,0 +1,112 @@
+#include "engine/content/ContentChecker.h"
+#include "engine/content/ContentLoader.h"
+#include "engine/runtime/Engine.h"
+#include <algorithm>
+#include <filesystem>
+#include <optional>
+
+namespace engine
+{
+
+namespace fs = std::filesystem;
+
+namespace
+{
+struct NamedCheck
+{
+    std::string name;
+    ContentCheck check;
+};
+
+std::vector<NamedCheck>& Checks()
+{
+    static std::vector<NamedCheck> checks;
+    return checks;
+}
+
+/// Names of the .json files below `dir`, relative to it and without the extension, sorted.
+std::vector<std::string> JsonNames(const fs::path& dir, bool recursive)
+{
+    std::vector<std::string> names;
+    std::error_code ec;
+    if (!fs::is_directory(dir, ec))
+        return names;
+    auto add = [&](const fs::directory_entry& e)
+    {
+        if (e.path().extension() == ".json" && !e.is_directory())
+            names.push_back(fs::relative(e.path(), dir).replace_extension().generic_string());
+    };
+    if (recursive)
+        for (auto& e : fs::recursive_directory_iterator(dir, ec))
+            add(e);
+    else
+        for (auto& e : fs::directory_iterator(dir, ec))
+            add(e);
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+void RunChecks(Scene& scene, const std::string& sceneName, const std::string& file,
+               std::vector<std::string>& errors)
+{
+    for (const NamedCheck& c : Checks())
+    {
+        std::vector<std::string> found;
+        try
+        {
+            c.check(scene, sceneName, found);
+        }
+        catch (const std::exception& e)
+        {
+            found.push_back(std::string("the rule failed: ") + e.what());
+        }
+        for (const std::string& f : found)
+            errors.push_back(file + ": " + c.name + ": " + f);
+    }
+}
+} // namespace
+
+void AddContentCheck(std::string name, ContentCheck check)
+{
+    RemoveContentCheck(name);
+    Checks().push_back({std::move(name), std::move(check)});
+}
+
+void RemoveContentCheck(const std::string& name)
+{
+    std::erase_if(Checks(), [&](const NamedCheck& c) { return c.name == name; });
+}
+
+std::vector<std::string> CheckAll(const std::string& contentDir)
+{
+    std::vector<std::string> errors;
+    std::error_code ec;
+    if (!fs::is_directory(contentDir, ec))
+        return {"the content folder '" + contentDir + "' does not exist"};
+    // Components may reach the engine while they are made; give them a headless one.
+    std::optional<Engine> own;
+    if (!Engine::HasCurrent())
+        own.emplace(EngineServices{});
+    ContentLibrary library(contentDir);
+
+    for (const std::string& name : JsonNames(fs::path(contentDir) / "scenes", false))
+    {
+        Scene scene(name);
+        std::string file = "scenes/" + name + ".json";
+        if (!library.LoadScene(scene, name, errors))
+            errors.push_back(file + ": " + library.GetFiles().Read(file).error);
+        RunChecks(scene, name, file, errors);
+    }
+    for (const std::string& name : JsonNames(fs::path(contentDir) / "templates", true))
+    {
+        std::string sceneName = "template:" + name;
+        Scene scene(sceneName);
+        std::string file = "templates/" + name + ".json";
+        // On its own a template has no scene around it: its scene paths are checked where it is used.
+        if (library.LoadTemplate(scene, name, errors, false))
+            RunChecks(scene, sceneName, file, errors);
+    }
+    return errors;
+}
+
+} // namespace engine

@@ -1,0 +1,90 @@
+#include "engine/content/ContentFiles.h"
+#include "engine/content/ContentPaths.h"
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+namespace engine
+{
+
+ContentFiles::ContentFiles(std::string contentDir) : m_dir(std::move(contentDir))
+{
+    m_fontDirs.push_back("/usr/share/fonts/truetype/dejavu");
+}
+
+static void ParseInto(const std::string& path, ContentFile& file)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+    {
+        file.error = "cannot read the file";
+        return;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    try
+    {
+        // Designers may leave // and /* */ comments in content files.
+        file.json = nlohmann::json::parse(text.str(), nullptr, true, true);
+        file.parsed = true;
+    }
+    catch (const nlohmann::json::parse_error& e)
+    {
+        // The library's message already names line and column; drop its internal tag.
+        std::string what = e.what();
+        size_t tag = what.find("] ");
+        file.error = "bad JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2));
+    }
+}
+
+const ContentFile& ContentFiles::Read(const std::string& relative)
+{
+    auto it = m_files.find(relative);
+    if (it != m_files.end())
+        return *it->second;
+    auto file = std::make_unique<ContentFile>();
+    std::string resolved, why;
+    if (ResolveContentPath(m_dir, relative, resolved, why))
+    {
+        file->found = true;
+        ParseInto(resolved, *file);
+    }
+    else
+        file->error = why;
+    return *m_files.emplace(relative, std::move(file)).first->second;
+}
+
+bool ContentFiles::Exists(const std::string& relative)
+{
+    std::string resolved, why;
+    return ResolveContentPath(m_dir, relative, resolved, why);
+}
+
+bool ContentFiles::AssetExists(const std::string& kind, const std::string& name)
+{
+    std::string key = kind + ":" + name;
+    auto it = m_assets.find(key);
+    if (it != m_assets.end())
+        return it->second;
+    bool found = false;
+    if (CheckContentPath(name).empty())
+    {
+        if (kind == "template")
+            found = Exists("templates/" + name + ".json");
+        else if (kind == "sprite")
+            found = Exists("sprites/" + name + ".svg") || Exists("sprites/" + name + ".png");
+        else if (kind == "clip")
+            found = Exists("audio/" + name + ".wav") || Exists("audio/" + name + ".ogg");
+        else if (kind == "font")
+        {
+            found = Exists("fonts/" + name + ".ttf") || Exists("fonts/" + name + ".otf");
+            std::error_code ec;
+            for (size_t i = 0; !found && i < m_fontDirs.size(); ++i)
+                found = std::filesystem::is_regular_file(m_fontDirs[i] + "/" + name + ".ttf", ec);
+        }
+    }
+    m_assets.emplace(key, found);
+    return found;
+}
+
+} // namespace engine

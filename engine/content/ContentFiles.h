@@ -1,0 +1,48 @@
+#pragma once
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+namespace engine
+{
+
+/// One content file as read: its JSON, or why it could not be had.
+struct ContentFile
+{
+    bool found = false;  ///< the file exists inside the content folder
+    bool parsed = false; ///< and holds valid JSON
+    nlohmann::json json;
+    std::string error; ///< when not parsed: "no file ..." or "bad JSON: ... at line L, column C ..."
+};
+
+/// The content folder: every file is read and parsed once, then served from memory; asset look-ups
+/// are cached the same way.
+class ContentFiles
+{
+public:
+    explicit ContentFiles(std::string contentDir);
+    const std::string& GetDir() const { return m_dir; }
+
+    /// The file at a path relative to the content folder (see CheckContentPath). The reference stays
+    /// valid as long as this object.
+    const ContentFile& Read(const std::string& relative);
+
+    /// Whether an asset of the kind exists: "template" (templates/<name>.json), "sprite"
+    /// (sprites/<name>.svg or .png), "clip" (audio/<name>.wav or .ogg), "font" (fonts/<name>.ttf or
+    /// .otf, then the font folders added with AddFontDir). Unknown kinds do not exist.
+    bool AssetExists(const std::string& kind, const std::string& name);
+
+    /// A folder outside content/ where fonts are also looked for (the system's font package).
+    void AddFontDir(std::string dir) { m_fontDirs.push_back(std::move(dir)); }
+
+private:
+    bool Exists(const std::string& relative);
+    std::string m_dir;
+    std::vector<std::string> m_fontDirs;
+    std::unordered_map<std::string, std::unique_ptr<ContentFile>> m_files;
+    std::unordered_map<std::string, bool> m_assets;
+};
+
+} // namespace engine

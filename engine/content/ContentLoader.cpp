@@ -1,0 +1,80 @@
+#include "engine/content/ContentLoader.h"
+#include "engine/content/ContentBuild.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+
+namespace engine
+{
+
+bool ContentLibrary::Load(Scene& scene, const std::string& name, std::vector<std::string>& errors,
+                          std::vector<SceneObject*>* built)
+{
+    ContentBuild build(m_files, scene, errors);
+    bool found = false;
+    try
+    {
+        found = build.BuildScene(name);
+        build.Finish();
+    }
+    catch (const std::exception& e)
+    {
+        // Content is input: a component that throws while loading stops this build, not the game.
+        errors.push_back("scenes/" + name + ".json: building stopped: " + e.what());
+    }
+    if (built)
+        *built = build.GetBuilt();
+    return found;
+}
+
+bool ContentLibrary::LoadScene(Scene& scene, const std::string& name, std::vector<std::string>& errors)
+{
+    return Load(scene, name, errors, nullptr);
+}
+
+bool ContentLibrary::BuildScene(Scene& scene, const std::string& name)
+{
+    std::vector<std::string> errors;
+    std::vector<SceneObject*> built;
+    bool found = Load(scene, name, errors, &built);
+    for (const std::string& e : errors)
+        Log::Line(e);
+    Scene::Activate(built);
+    return found;
+}
+
+SceneObject* ContentLibrary::LoadTemplate(Scene& scene, const std::string& name,
+                                          std::vector<std::string>& errors, bool sceneKnown)
+{
+    ContentBuild build(m_files, scene, errors);
+    if (!sceneKnown)
+        build.SetSceneUnknown();
+    SceneObject* root = nullptr;
+    try
+    {
+        root = build.BuildTemplate(name);
+        build.Finish();
+    }
+    catch (const std::exception& e)
+    {
+        errors.push_back("templates/" + name + ".json: building stopped: " + e.what());
+    }
+    return root;
+}
+
+SceneObject* ContentLibrary::BuildTemplate(Scene& scene, const std::string& name)
+{
+    std::vector<std::string> errors;
+    SceneObject* root = LoadTemplate(scene, name, errors);
+    for (const std::string& e : errors)
+        Log::Line(e);
+    return root;
+}
+
+void ContentLibrary::Install(Engine& engine)
+{
+    engine.SetSceneBuilder([this](Scene& scene, const std::string& name) { return BuildScene(scene, name); });
+    engine.SetTemplateBuilder([this](Scene& scene, const std::string& name)
+                              { return BuildTemplate(scene, name); });
+}
+
+} // namespace engine

@@ -1,0 +1,45 @@
+#pragma once
+#include "engine/content/ContentFiles.h"
+#include "engine/core/Scene.h"
+#include <string>
+#include <vector>
+
+namespace engine
+{
+
+class Engine;
+
+/// The game's content folder as scenes and templates. Each file is parsed once; every clone of a
+/// template is built from that one parse. The file format is described in docs/content.md.
+class ContentLibrary
+{
+public:
+    explicit ContentLibrary(std::string contentDir) : m_files(std::move(contentDir)) {}
+
+    /// Builds scenes/<name>.json into `scene`, binds every reference, then runs the hooks of the
+    /// built objects that are active. Errors are logged and whatever could be built stays. False
+    /// only when there is no such scene.
+    bool BuildScene(Scene& scene, const std::string& name);
+    /// Clones templates/<name>.json into `scene` as a new root with its references bound; no hooks
+    /// run (the caller activates it). Errors are logged; nullptr when the template cannot be read.
+    SceneObject* BuildTemplate(Scene& scene, const std::string& name);
+
+    /// As BuildScene, but collects the errors instead of logging them and runs no hooks.
+    bool LoadScene(Scene& scene, const std::string& name, std::vector<std::string>& errors);
+    /// As BuildTemplate, but collects the errors instead of logging them. With `sceneKnown` false
+    /// (a template checked on its own) unresolved paths into the scene are not errors.
+    SceneObject* LoadTemplate(Scene& scene, const std::string& name, std::vector<std::string>& errors,
+                              bool sceneKnown = true);
+
+    /// Makes this library the engine's scene and template builder; it must outlive the engine.
+    void Install(Engine& engine);
+
+    ContentFiles& GetFiles() { return m_files; }
+
+private:
+    bool Load(Scene& scene, const std::string& name, std::vector<std::string>& errors,
+              std::vector<SceneObject*>* built);
+    ContentFiles m_files;
+};
+
+} // namespace engine

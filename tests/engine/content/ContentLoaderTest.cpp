@@ -1,0 +1,145 @@
+#include "ContentFixture.h"
+#include "engine/core/Log.h"
+
+using content_test::ContentTest;
+using content_test::Part;
+using engine::SceneObject;
+
+namespace
+{
+const char* kCrate = R"({
+  "name": "Crate",
+  "components": [{"type": "Part", "mass": 2, "count": 4, "label": "crate", "target": "./Lid", "items": [".", "./Lid"]}],
+  "children": [{"name": "Lid", "components": [{"type": "Part", "target": "."}]}]
+})";
+
+const char* kMain = R"({
+  // comments are allowed
+  "scene": "Main",
+  "objects": [
+    {"name": "World", "position": [1, 2], "rotation": 90, "scale": [2, 3], "tag": "Ground", "children": [
+      {"name": "Hidden", "active": false, "components": [{"type": "Part", "label": "h"}]},
+      {"include": "levels/one.json"}
+    ]},
+    {"template": "Crate", "name": "Crate1", "position": [5, 0, 1],
+     "set": {"Part": {"mass": 7, "target": "World/Hidden"}}},
+    {"name": "Button", "components": [{"type": "Part", "target": "Crate1/Lid", "sprite": "ball", "spawn": "Crate",
+      "onClick": [{"target": "Crate1", "component": "Part", "op": "Hit", "arg": 3}]}]}
+  ]
+})";
+
+const char* kLevel = R"({"objects": [
+  {"name": "L1", "components": [{"type": "Part", "target": "Button"}]},
+  {"name": "L2", "components": [{"type": "Part", "target": "World/L1"}]}
+]})";
+
+struct LoaderTest : ContentTest
+{
+    engine::ContentLibrary library{dir.string()};
+    LoaderTest()
+    {
+        WriteAll(
+            {{"scenes/Main.json", kMain}, {"templates/Crate.json", kCrate}, {"levels/one.json", kLevel}});
+    }
+    engine::Scene& LoadMain()
+    {
+        library.Install(engine);
+        engine.LoadScene("Main");
+        return engine.GetScene();
+    }
+};
+
+std::vector<std::string> ChildNames(SceneObject* o)
+{
+    std::vector<std::string> names;
+    for (auto* t : o->transform.GetChildren())
+        names.push_back(t->GetOwner()->name);
+    return names;
+}
+} // namespace
+
+TEST_F(LoaderTest, BuildsTreeIncludesTemplatesOverridesAndReferences)
+{
+    std::vector<std::string> errors;
+    engine::Scene scene("Main");
+    ASSERT_TRUE(library.LoadScene(scene, "Main", errors));
+    ASSERT_EQ(errors, std::vector<std::string>{});
+
+    SceneObject* world = scene.Find("World");
+    ASSERT_NE(world, nullptr);
+    EXPECT_EQ(ChildNames(world), (std::vector<std::string>{"Hidden", "L1", "L2"}));
+    EXPECT_EQ(world->tag, "Ground");
+    EXPECT_EQ(world->transform.localPosition, (engine::Vec3{1, 2, 0}));
+    EXPECT_EQ(world->transform.localRotation, 90.0f);
+    EXPECT_EQ(world->transform.localScale, (engine::Vec3{2, 3, 1}));
+    EXPECT_FALSE(scene.Find("World/Hidden")->IsActiveSelf());
+    EXPECT_EQ(scene.Find("World/Hidden")->GetComponent<Part>()->label, "h");
+
+    SceneObject* crate = scene.Find("Crate1");
+    ASSERT_NE(crate, nullptr);
+    Part* p = crate->GetComponent<Part>();
+    EXPECT_EQ(crate->transform.localPosition, (engine::Vec3{5, 0, 1}));
+    EXPECT_EQ(p->mass, 7.0f) << "the instance's value wins";
+    EXPECT_EQ(p->count, 4) << "the template's value stays where not overridden";
+    EXPECT_EQ(p->target.Get(), scene.Find("World/Hidden"));
+    ASSERT_EQ(p->items.size(), 2u);
+    EXPECT_EQ(p->items[0].Get(), crate);
+    EXPECT_EQ(p->items[1].Get(), scene.Find("Crate1/Lid"));
+    EXPECT_EQ(scene.Find("Crate1/Lid")->GetComponent<Part>()->target.Get(), crate)
+        << "'.' is the clone's root";
+
+    Part* button = scene.Find("Button")->GetComponent<Part>();
+    EXPECT_EQ(button->sprite.name, "ball");
+    EXPECT_EQ(button->spawn.name, "Crate");
+    ASSERT_EQ(button->onClick.size(), 1u);
+    engine::InvokeAll(button->onClick);
+    EXPECT_EQ(p->hits, 3);
+}
+
+TEST_F(LoaderTest, HooksRunOnlyAfterEveryReferenceIsBound)
+{
+    LoadMain();
+    // L1 refers to Button, built after it; the hidden object gets no hooks at all.
+    std::vector<std::string> expected = {"World/L1->Button", "World/L2->World/L1", "Crate1->World/Hidden",
+                                         "Crate1/Lid->Crate1", "Button->Crate1/Lid"};
+    EXPECT_EQ(Part::Journal(), expected);
+}
+
+TEST_F(LoaderTest, InstantiateClonesFromTheParsedTemplate)
+{
+    LoadMain();
+    Part::Journal().clear();
+    // The library parsed the template once; later edits on disk do not reach new clones.
+    Write("templates/Crate.json", R"({"name": "Changed"})");
+    SceneObject* clone = engine.Instantiate("Crate", {3, 4, 0}, 0.0f);
+    ASSERT_NE(clone, nullptr);
+    EXPECT_EQ(clone->name, "Crate");
+    SceneObject* lid = clone->FindChild("Lid");
+    ASSERT_NE(lid, nullptr);
+    EXPECT_EQ(lid->GetComponent<Part>()->target.Get(), clone) << "not the first clone, Crate1";
+    EXPECT_EQ(Part::Journal(), (std::vector<std::string>{"Crate->Crate/Lid", "Crate/Lid->Crate"}));
+    EXPECT_EQ(engine.Instantiate("Missing", {}, 0.0f), nullptr);
+}
+
+TEST_F(LoaderTest, FailedBuildLogsAndKeepsWhatCouldBeBuilt)
+{
+    Write("scenes/Broken.json", R"({"scene": "Broken", "objects": [
+      {"name": "Good", "components": [{"type": "Part"}]},
+      {"name": "Bad", "components": [{"type": "Nope"}, {"type": "Part", "mass": "heavy"}]}
+    ]})");
+    std::vector<std::string> logged;
+    engine::Log::SetQuiet(true);
+    engine::Log::SetSink([&](const std::string& line) { logged.push_back(line); });
+    library.Install(engine);
+    engine.LoadScene("Broken");
+    engine::Log::SetSink(nullptr);
+    engine::Log::SetQuiet(false);
+
+    std::vector<std::string> expected = {
+        "scenes/Broken.json: /objects/1/components/0/type: unknown component type 'Nope'",
+        "scenes/Broken.json: /objects/1/components/1/mass: expected a number"};
+    EXPECT_EQ(logged, expected);
+    ASSERT_NE(engine.GetScene().Find("Bad"), nullptr);
+    EXPECT_NE(engine.GetScene().Find("Bad")->GetComponent<Part>(), nullptr);
+    EXPECT_EQ(Part::Journal(), (std::vector<std::string>{"Good->none", "Bad->none"}));
+}

@@ -20,6 +20,7 @@ std::string HelpText()
            "  topple --data-dir DIR           keep the progress store in DIR\n"
            "  topple --scene NAME             start in scene NAME (MainMenu, Main, Test)\n"
            "  topple --headless --frames N    run N frames without window or audio device\n"
+           "  topple --frames N               in a window: quit after N frames\n"
            "         --script FILE            timed input and control calls (docs/script-and-trace.md)\n"
            "         --trace FILE             one JSON object per line of what happened\n"
            "         --seed N                 seed of the game's random numbers\n"
@@ -116,11 +117,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
         if (o.headless && !sawFrames)
         {
             error = "--headless needs --frames N";
-            return std::nullopt;
-        }
-        if (!o.headless && sawFrames)
-        {
-            error = "--frames goes with --headless";
             return std::nullopt;
         }
     }

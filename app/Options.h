@@ -22,7 +22,7 @@ struct Options
     std::string contentDir; ///< empty: found next to the binary or in the source tree
     std::string scene;      ///< empty: the first scene
     bool headless = false;
-    long frames = -1; ///< with --headless: how many frames; -1 = until the window closes
+    long frames = -1; ///< how many frames to run; -1 = until the window closes (needed with --headless)
     std::string scriptFile;
     std::string traceFile;
     std::optional<unsigned long long> seed;

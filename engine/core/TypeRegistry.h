@@ -205,6 +205,18 @@ public:
                                  }});
         return *this;
     }
+    /// A list of asset names of `kind`, each of which must exist.
+    TypeBuilder& Asset(const std::string& name, std::vector<std::string> T::*member, std::string kind)
+    {
+        m_info.fields.push_back({name, [member, kind](Component& c, const nlohmann::json& j, BindContext& ctx) {
+                                     auto& out = static_cast<T&>(c).*member;
+                                     FieldTraits<std::vector<std::string>>::Load(j, out, ctx);
+                                     for (const std::string& n : out)
+                                         if (!n.empty() && !ctx.AssetExists(kind, n))
+                                             ctx.Error("no " + kind + " named '" + n + "'");
+                                 }});
+        return *this;
+    }
     /// An operation that controls, scheduled calls and scripts may call by name.
     TypeBuilder& Op(const std::string& name, void (T::*fn)())
     {

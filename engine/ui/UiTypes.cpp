@@ -34,7 +34,7 @@ void RegisterUiTypes()
         .Field("alignment", &Text::alignment)
         .Op("SetText", &Text::SetText);
     RegisterWidget<Image>("Image")
-        .Field("sprite", &Image::sprite)
+        .Asset("sprite", &Image::sprite, "sprite")
         .Field("color", &Image::color)
         .Field("fillAmount", &Image::fillAmount)
         .Op("SetSprite", &Image::SetSprite)
@@ -54,7 +54,7 @@ void RegisterUiTypes()
         .Field("handleSize", &Scrollbar::handleSize)
         .Field("direction", &Scrollbar::direction)
         .Field("handleColor", &Scrollbar::handleColor)
-        .Field("handleSprite", &Scrollbar::handleSprite)
+        .Asset("handleSprite", &Scrollbar::handleSprite, "sprite")
         .Field("onValueChanged", &Scrollbar::onValueChanged)
         .Op("SetValue", &Scrollbar::SetValue);
 }

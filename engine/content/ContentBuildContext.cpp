@@ -1,0 +1,156 @@
+// The bookkeeping side of a content build: places, errors, deferred bindings, reference look-ups.
+#include "engine/content/ContentBuild.h"
+#include <algorithm>
+
+namespace engine
+{
+
+using nlohmann::json;
+
+/// Includes and templates nested deeper than this are taken for a mistake.
+static constexpr size_t kMaxNesting = 32;
+
+static void AppendEscaped(std::string& out, std::string_view key)
+{
+    // JSON pointer escaping, so that a key with '/' still reads back unambiguously.
+    for (char c : key)
+    {
+        if (c == '~')
+            out += "~0";
+        else if (c == '/')
+            out += "~1";
+        else
+            out += c;
+    }
+}
+
+ContentBuild::Segment::Segment(ContentBuild& b, std::string_view key)
+    : m_b(b), m_length(b.m_place.pointer.size())
+{
+    b.m_place.pointer += '/';
+    AppendEscaped(b.m_place.pointer, key);
+}
+
+ContentBuild::Segment::Segment(ContentBuild& b, size_t index) : m_b(b), m_length(b.m_place.pointer.size())
+{
+    b.m_place.pointer += '/';
+    b.m_place.pointer += std::to_string(index);
+}
+
+ContentBuild::ContentBuild(ContentFiles& files, Scene& scene, std::vector<std::string>& errors)
+    : m_files(files), m_scene(scene), m_errors(errors)
+{
+}
+
+void ContentBuild::Error(const std::string& what)
+{
+    std::string line =
+        m_place.file.empty()
+            ? what
+            : m_place.file + ": " + (m_place.pointer.empty() ? "/" : m_place.pointer) + ": " + what;
+    // A template cloned fifty times has one mistake, not fifty.
+    if (m_seen.insert(line).second)
+        m_errors.push_back(std::move(line));
+}
+
+void ContentBuild::FileError(const std::string& file, const std::string& what)
+{
+    Place saved = m_place;
+    m_place = {};
+    Error(file + ": " + what);
+    m_place = std::move(saved);
+}
+
+void ContentBuild::Defer(std::function<void()> fn)
+{
+    m_deferred.push_back({std::move(fn), m_place});
+}
+
+void ContentBuild::Finish()
+{
+    // Deferred work may defer more; walk by index and take each item out before running it.
+    for (size_t i = 0; i < m_deferred.size(); ++i)
+    {
+        Deferred d = std::move(m_deferred[i]);
+        m_place = std::move(d.place);
+        try
+        {
+            d.fn();
+        }
+        catch (const std::exception& e)
+        {
+            Error(std::string("could not bind: ") + e.what());
+        }
+    }
+    m_deferred.clear();
+    m_place = {};
+}
+
+SceneObject* ContentBuild::FindObject(const std::string& path)
+{
+    if (path.empty())
+    {
+        Error("an empty object path");
+        return nullptr;
+    }
+    if (path == "." || path.rfind("./", 0) == 0)
+    {
+        Frame* frame = m_place.frame;
+        if (!frame || !frame->root)
+        {
+            Error("'" + path + "': a path starting with '.' only works inside a template");
+            return nullptr;
+        }
+        SceneObject* o = frame->root->FindChild(path.size() > 2 ? path.substr(2) : std::string());
+        if (!o)
+            Error("no object at '" + path + "' in template '" + frame->name + "'");
+        return o;
+    }
+    SceneObject* o = m_scene.Find(path);
+    if (!o && m_sceneKnown)
+        Error("no object at '" + path + "' in scene '" + m_scene.GetName() + "'");
+    return o;
+}
+
+bool ContentBuild::AssetExists(const std::string& kind, const std::string& name)
+{
+    return m_files.AssetExists(kind, name);
+}
+
+bool ContentBuild::CheckKeys(const json& j, std::initializer_list<std::string_view> allowed, const char* what)
+{
+    bool ok = true;
+    for (auto it = j.begin(); it != j.end(); ++it)
+        if (std::find(allowed.begin(), allowed.end(), it.key()) == allowed.end())
+        {
+            std::string list;
+            for (std::string_view a : allowed)
+                list += (list.empty() ? "" : ", ") + std::string(a);
+            Segment s(*this, it.key());
+            Error(std::string("unknown key '") + it.key() + "'; " + what + " takes " + list);
+            ok = false;
+        }
+    return ok;
+}
+
+const ContentFile* ContentBuild::Enter(const std::string& path, const char* kind)
+{
+    if (std::find(m_open.begin(), m_open.end(), path) != m_open.end())
+    {
+        Error(std::string("the ") + kind + " '" + path + "' contains itself");
+        return nullptr;
+    }
+    if (m_open.size() >= kMaxNesting)
+    {
+        Error("includes and templates are nested too deeply");
+        return nullptr;
+    }
+    const ContentFile& f = m_files.Read(path);
+    if (!f.found)
+        Error(f.error);
+    else if (!f.parsed)
+        FileError(path, f.error);
+    return f.parsed ? &f : nullptr;
+}
+
+} // namespace engine

@@ -50,6 +50,14 @@ void Engine::RunPendingStarts()
         }
 }
 
+void Engine::RunFixedStep()
+{
+    for (Component* c : m_scene->CollectComponents())
+        if (c->IsActiveAndEnabled())
+            c->OnFixedUpdate();
+    m_physics->Step(Clock::kFixedStep);
+}
+
 void Engine::RunFrame(float realSeconds)
 {
     if (!m_scene)
@@ -61,12 +69,7 @@ void Engine::RunFrame(float realSeconds)
     m_input->Dispatch(*m_scene);
     RunPendingStarts();
     while (m_clock.ConsumeFixedStep())
-    {
-        for (Component* c : m_scene->CollectComponents())
-            if (c->IsActiveAndEnabled())
-                c->OnFixedUpdate();
-        m_physics->Step(Clock::kFixedStep);
-    }
+        RunFixedStep();
     RunPendingStarts();
     for (Component* c : m_scene->CollectComponents())
         if (c->m_started && c->IsActiveAndEnabled())

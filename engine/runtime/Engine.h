@@ -49,6 +49,9 @@ public:
     /// handlers), pending OnStart, OnUpdate, due scheduled calls and routine waits, OnLateUpdate,
     /// deferred destroys, a pending scene load, audio upkeep, drawing.
     void RunFrame(float realSeconds);
+    /// One fixed step of the frame loop: OnFixedUpdate of every active component, then the physics
+    /// step with its contact and trigger handlers. RunFrame runs as many as the scaled time allows.
+    void RunFixedStep();
 
     /// Replaces the current scene at the end of this frame (at once when no frame is running).
     void LoadScene(const std::string& name);

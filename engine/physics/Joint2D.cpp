@@ -75,6 +75,9 @@ void Joint2D::Build()
     b2Body* otherBody = other ? other->EnsureBody() : m_world->GetGroundBody();
     if (!otherBody || otherBody == own)
         return;
+    if (own->GetType() != b2_dynamicBody && otherBody->GetType() != b2_dynamicBody)
+        return; // KeepSolvable builds it once an end can move
+
     Vec2 ownAnchor = Scaled(anchor, rb->GetTransform());
     Vec2 otherAnchor;
     if (autoConfigureConnectedAnchor)
@@ -87,6 +90,23 @@ void Joint2D::Build()
         otherAnchor = other ? Scaled(connectedAnchor, other->GetTransform()) : connectedAnchor;
     m_joint = CreateJoint(m_world->GetWorld(), *own, *otherBody, ownAnchor, otherAnchor);
     m_joint->GetUserData().pointer = reinterpret_cast<uintptr_t>(this);
+}
+
+bool Joint2D::EndsCanMove() const
+{
+    auto movable = [](const Rigidbody2D* rb) { return rb && rb->GetBodyType() == Rigidbody2D::BodyType::Dynamic; };
+    return movable(GetSceneObject()->GetComponent<Rigidbody2D>()) || movable(connectedBody.Get());
+}
+
+void Joint2D::KeepSolvable()
+{
+    if (!m_enableDelivered || IsDestroyPending())
+        return;
+    bool movable = EndsCanMove();
+    if (m_joint && !movable)
+        DestroyJoint();
+    else if (!m_joint && movable)
+        Build();
 }
 
 void Joint2D::DestroyJoint()

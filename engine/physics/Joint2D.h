@@ -48,6 +48,10 @@ public:
     void ForgetWorld();
     /// Before each step: settings that follow the bodies (a spring's stiffness follows the masses).
     virtual void BeforeStep() {}
+    /// Before each step: a joint whose two ends cannot move (kinematic or static on both sides)
+    /// leaves the world, and comes back once an end can move. Box2D turns such a joint into NaN
+    /// positions, and it has nothing to do anyway (a ball waiting kinematic in the sling).
+    void KeepSolvable();
 
 protected:
     /// Makes the Box2D joint between `own` and `other` at the local anchors of each body's frame.
@@ -58,6 +62,7 @@ protected:
 
 private:
     void Build();
+    bool EndsCanMove() const;
     void DestroyJoint();
     PhysicsWorld* m_world = nullptr;
     b2Joint* m_joint = nullptr;

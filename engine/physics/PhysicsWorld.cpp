@@ -59,7 +59,10 @@ void PhysicsWorld::SyncBeforeStep()
     for (Collider2D* c : m_impl->colliders)
         c->PullTransform();
     for (Joint2D* j : m_impl->joints)
+    {
+        j->KeepSolvable();
         j->BeforeStep();
+    }
 }
 
 void PhysicsWorld::SyncAfterStep()

@@ -113,3 +113,21 @@ TEST(Joint, DestroyingOrDisablingTheJointFreesTheBody)
         }
     }
 }
+
+TEST(Joint, ASpringBetweenTwoBodiesThatCannotMoveWaitsUntilOneCan)
+{
+    // A ball waiting kinematic in the sling, on a spring to the static anchor at its own place.
+    Stage st;
+    auto* hook = Hook(st, "Hook", {0, 5});
+    auto* ball = st.Ball("Ball", {0, 5});
+    AddSpring(ball, hook);
+    Body(ball).bodyType = engine::Rigidbody2D::BodyType::Kinematic;
+    st.Activate({hook, ball});
+    st.Run(10);
+    EXPECT_EQ(Body(ball).GetPosition(), (Vec2{0, 5}));
+    EXPECT_EQ(Body(hook).GetPosition(), (Vec2{0, 5})) << "no NaN from an unsolvable joint";
+    Body(ball).SetPosition({-2, 4});
+    Body(ball).SetBodyType(engine::Rigidbody2D::BodyType::Dynamic);
+    st.Run(2);
+    EXPECT_GT(Body(ball).GetVelocity().x, 0.0f) << "once it can move the spring pulls it back";
+}

@@ -2,6 +2,7 @@
 #include "engine/content/ContentChecker.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/EngineTypes.h"
+#include "game/GameContentChecks.h"
 #include "game/GameTypes.h"
 #include <cstdio>
 
@@ -13,6 +14,7 @@ int RunContentCheck(const std::string& contentDir)
     engine::Log::SetQuiet(true);
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();
+    game::AddGameContentChecks();
     std::vector<std::string> errors = engine::CheckAll(contentDir);
     for (const std::string& e : errors)
         std::printf("%s\n", e.c_str());

@@ -106,6 +106,20 @@ TEST_F(CommandLine, ContentCheckPassesOnShippedContentAndNamesABrokenFile)
     Result bad = Topple("content check --content-dir " + (dir / "content").string());
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.out.find("templates/props/PlatformWood.json: /components/0"), std::string::npos) << bad.out;
+
+    // A scene that the level start-up cannot work with: too few ball slots.
+    fs::copy(fs::path(TOPPLE_SOURCE_DIR) / "content/templates/props/PlatformWood.json",
+             dir / "content/templates/props/PlatformWood.json", fs::copy_options::overwrite_existing);
+    std::string scene = Read(dir / "content/scenes/Main.json");
+    size_t at = scene.find("\"balls\"");
+    ASSERT_NE(at, std::string::npos);
+    scene.replace(at, scene.find(']', at) - at + 1, "\"balls\": [null, null]");
+    std::ofstream(dir / "content/scenes/Main.json") << scene;
+    bad = Topple("content check --content-dir " + (dir / "content").string());
+    EXPECT_EQ(bad.status, 1);
+    EXPECT_NE(bad.out.find("scenes/Main.json: level start-up: 'GameManager' balls needs at least 7 slots"),
+              std::string::npos)
+        << bad.out;
 }
 
 TEST_F(CommandLine, BadUseExitsWithStatusTwo)

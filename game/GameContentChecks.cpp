@@ -1,0 +1,51 @@
+#include "game/GameContentChecks.h"
+#include "engine/content/ContentChecker.h"
+#include "engine/ui/Text.h"
+#include "game/level/CameraFollow.h"
+#include "game/level/GameManager.h"
+
+namespace game
+{
+
+namespace
+{
+constexpr size_t kMostBallsGiven = 7;
+constexpr size_t kBallKinds = 6; // kind 5 is forced on the multi-ball levels
+
+void CheckGameManager(engine::Scene& scene, const std::string&, std::vector<std::string>& errors)
+{
+    for (auto& o : scene.GetObjects())
+        for (auto& c : o->GetComponents())
+        {
+            auto* gm = dynamic_cast<GameManager*>(c.get());
+            if (!gm)
+                continue;
+            std::string at = "'" + o->GetPath() + "' ";
+            if (gm->levels.empty() || gm->Breakablelevels.empty() || gm->Chrismaslevels.empty())
+                errors.push_back(at + "needs at least one level object in levels, Breakablelevels and Chrismaslevels");
+            auto unset = [](const std::vector<GameManager::ObjectRef>& list) {
+                for (auto& r : list)
+                    if (!r)
+                        return true;
+                return false;
+            };
+            if (unset(gm->levels) || unset(gm->Breakablelevels) || unset(gm->Chrismaslevels))
+                errors.push_back(at + "has a level list entry that names no object");
+            if (gm->balls.size() < kMostBallsGiven)
+                errors.push_back(at + "balls needs at least 7 slots, has " + std::to_string(gm->balls.size()));
+            if (gm->ballsUi.size() < kMostBallsGiven || unset(gm->ballsUi))
+                errors.push_back(at + "ballsUi needs 7 icon objects");
+            if (gm->ball.size() < kBallKinds)
+                errors.push_back(at + "ball needs at least 6 kinds (kind 5 is the multi-ball), has " +
+                                 std::to_string(gm->ball.size()));
+            if (gm->ballUi.size() != gm->ball.size())
+                errors.push_back(at + "ballUi needs one icon per ball kind");
+            if (!gm->ballPosition || !gm->slingShot || !gm->levelText || !gm->cameraFollowScript)
+                errors.push_back(at + "needs ballPosition, slingShot, levelText and cameraFollowScript");
+        }
+}
+} // namespace
+
+void AddGameContentChecks() { engine::AddContentCheck("level start-up", CheckGameManager); }
+
+} // namespace game

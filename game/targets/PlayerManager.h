@@ -1,0 +1,72 @@
+#pragma once
+#include "engine/audio/AudioClip.h"
+#include "engine/content/TemplateRef.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/SceneObject.h"
+#include "engine/time/Routine.h"
+#include <vector>
+
+namespace engine
+{
+class AudioSource;
+} // namespace engine
+
+namespace game
+{
+
+class ProjectileController;
+
+/// What a shot ball does to the world. On every contact it runs its rules by the other object's
+/// tag, one after the other and all of them: sounds, broken obstacles, a lost level, or one of the
+/// four class-wide flags that carry a hit to the TNT, the lids and the chain holders. Passing
+/// through a coin collects it.
+class PlayerManager : public engine::Behaviour
+{
+public:
+    using ObjectRef = engine::Ref<engine::SceneObject>;
+
+    int counter = 1; ///< 1 until this ball has touched the ground
+    engine::ClipRef ExplosionSound;
+    engine::TemplateRef Explode;
+    ObjectRef GlassPieces;
+    int secondCounter = 1;          ///< 1 until this ball has sounded a bottle hit
+    std::vector<engine::ClipRef> a; ///< bottle-hit sounds, one picked at random
+    engine::ClipRef coinHitSound;
+    engine::Ref<ProjectileController> tap; ///< the launcher on this ball
+    engine::ClipRef crateObstacleHitSound, glassObstacleHitSound, buttonHitSound, chainHitSound;
+    int crateCounter = 0; ///< crate contacts of this ball since the last crate it broke
+    engine::Ref<engine::AudioSource> s;
+    bool HittedWood = false;
+    int GlassCounter = 0;
+    engine::TemplateRef Explosion;
+
+    static bool isHitted;          ///< a chain was hit; the chain holder consumes it
+    static bool isTntTriggered;    ///< a TNT must explode; the TNT consumes it
+    static bool isRedButtonHitted; ///< a red button was pressed; the lids consume it
+    static bool isGrounded;        ///< the current ball has touched the ground
+
+    /// Clears the four flags, resets this ball's counts and takes its launcher and audio source.
+    void OnStart() override;
+    /// Runs the ten contact rules in order, without stopping after a match.
+    void OnContactBegin(const engine::Collision2D& collision) override;
+    /// Collects a coin (tag "Coin") the first time this or any ball enters it.
+    void OnTriggerEnter(engine::Collider2D& other) override;
+
+    /// Plays ExplosionSound and clones Explosion and Explode at the ball, unrotated.
+    void ExplosionEffect();
+    /// Disables the ball's circle collider, then deactivates the ball.
+    void DeactivateBall();
+    /// Deactivates `coin` after 1 s of game time.
+    engine::Routine DeActivateCoin(ObjectRef coin);
+    /// Deactivates `wood` after 2 s of game time.
+    engine::Routine DeActivateWood(ObjectRef wood);
+
+    /// Sets one of the class-wide flags and records it in the trace.
+    static void RaiseFlag(bool& flag, const char* name);
+
+private:
+    void PlayOnce(const engine::ClipRef& clip);
+};
+
+} // namespace game

@@ -1,6 +1,7 @@
 #include "game/GameContentChecks.h"
 #include "engine/content/ContentChecker.h"
 #include "engine/ui/Text.h"
+#include "game/TestSceneChecks.h"
 #include "game/level/CameraFollow.h"
 #include "game/level/GameManager.h"
 
@@ -46,6 +47,10 @@ void CheckGameManager(engine::Scene& scene, const std::string&, std::vector<std:
 }
 } // namespace
 
-void AddGameContentChecks() { engine::AddContentCheck("level start-up", CheckGameManager); }
+void AddGameContentChecks()
+{
+    engine::AddContentCheck("level start-up", CheckGameManager);
+    AddTestSceneChecks();
+}
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Text.h"
+#include "game/TestSceneTypes.h"
 #include "game/level/CameraFollow.h"
 #include "game/level/GameManager.h"
 #include "game/slingshot/Trajectory.h"
@@ -68,6 +69,7 @@ void RegisterGameTypes()
 {
     RegisterLevelTypes();
     RegisterSlingshotTypes();
+    RegisterTestSceneTypes();
 }
 
 } // namespace game

@@ -4,6 +4,7 @@
 #include "game/TestSceneChecks.h"
 #include "game/level/CameraFollow.h"
 #include "game/level/GameManager.h"
+#include "game/level/LevelControlTypes.h"
 
 namespace game
 {
@@ -50,6 +51,7 @@ void CheckGameManager(engine::Scene& scene, const std::string&, std::vector<std:
 void AddGameContentChecks()
 {
     engine::AddContentCheck("level start-up", CheckGameManager);
+    AddLevelControlChecks();
     AddTestSceneChecks();
 }
 

@@ -7,6 +7,7 @@
 #include "game/TestSceneTypes.h"
 #include "game/level/CameraFollow.h"
 #include "game/level/GameManager.h"
+#include "game/level/LevelControlTypes.h"
 #include "game/slingshot/Trajectory.h"
 
 namespace game
@@ -59,8 +60,13 @@ static void RegisterLevelTypes()
         .Field("MultiBallCanvas", &GameManager::MultiBallCanvas)
         .Op("StartLevel", &GameManager::StartLevel)
         .Op("TouchControl", &GameManager::TouchControl)
+        .Op("PauseGame", &GameManager::PauseGame)
+        .Op("ResumeGame", &GameManager::ResumeGame)
+        .Op("MultiBallPanel", &GameManager::MultiBallPanel)
+        .Op("DeActivateMultiPanel", &GameManager::DeActivateMultiPanel)
+        .Op("ShowNative", &GameManager::ShowNative)
+        .Op("HideNative", &GameManager::HideNative)
         .Op("ClearPlayerPref", &GameManager::ClearPlayerPref);
-    engine::TypeRegistry::Get().Register<CameraFollow>("CameraFollow").Field("Player", &CameraFollow::Player);
 }
 
 static void RegisterSlingshotTypes() { engine::TypeRegistry::Get().Register<Trajectory>("Trajectory"); }
@@ -68,6 +74,7 @@ static void RegisterSlingshotTypes() { engine::TypeRegistry::Get().Register<Traj
 void RegisterGameTypes()
 {
     RegisterLevelTypes();
+    RegisterLevelControlTypes();
     RegisterSlingshotTypes();
     RegisterTestSceneTypes();
 }

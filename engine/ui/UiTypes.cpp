@@ -1,5 +1,6 @@
 #include "engine/ui/UiTypes.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/ui/ActiveToggle.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -27,6 +28,11 @@ template <class T> TypeBuilder<T> RegisterWidget(const std::string& name)
 void RegisterUiTypes()
 {
     TypeRegistry::Get().Register<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
+    TypeRegistry::Get()
+        .Register<ActiveToggle>("ActiveToggle")
+        .Op("Show", &ActiveToggle::Show)
+        .Op("Hide", &ActiveToggle::Hide)
+        .Op("Toggle", &ActiveToggle::Toggle);
     RegisterWidget<Text>("Text")
         .Field("text", &Text::text)
         .Field("fontSize", &Text::fontSize)

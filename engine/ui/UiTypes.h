@@ -4,7 +4,7 @@ namespace engine
 {
 
 /// Registers the UI component types by name with their content fields and operations:
-/// Canvas, Text, Image, Button, PointerEvents, Scrollbar.
+/// Canvas, ActiveToggle, Text, Image, Button, PointerEvents, Scrollbar.
 void RegisterUiTypes();
 
 } // namespace engine

@@ -83,6 +83,20 @@ public:
     /// Deletes every saved key and reloads the game scene.
     void ClearPlayerPref();
 
+    // In-level controls (GameManagerControls.cpp).
+    /// Does nothing; the time scale stays as it is (the pause button freezes through MultiPanel).
+    void PauseGame();
+    /// Sets the time scale to 1.
+    void ResumeGame();
+    /// Shows MultiBallCanvas; the game keeps running.
+    void MultiBallPanel();
+    /// Hides MultiBallCanvas, runs StartLevel again as a zero-delay scheduled call, time scale 1.
+    void DeActivateMultiPanel();
+    /// Does nothing (no native ad on this platform).
+    void ShowNative();
+    /// Does nothing.
+    void HideNative();
+
     /// Balls given on a level index of the active chapter; -1 keeps the editor value (index > 102).
     static int BallsForLevel(int levelIndex);
 

@@ -1,0 +1,32 @@
+#include "engine/runtime/Engine.h"
+#include "game/level/GameManager.h"
+
+namespace game
+{
+
+void GameManager::PauseGame() {}
+
+void GameManager::ResumeGame()
+{
+    engine::Engine::Current().GetClock().SetTimeScale(1.0f);
+}
+
+void GameManager::MultiBallPanel()
+{
+    if (engine::SceneObject* canvas = MultiBallCanvas.Get())
+        canvas->SetActive(true);
+}
+
+void GameManager::DeActivateMultiPanel()
+{
+    if (engine::SceneObject* canvas = MultiBallCanvas.Get())
+        canvas->SetActive(false);
+    Invoke("StartLevel", 0.0f);
+    engine::Engine::Current().GetClock().SetTimeScale(1.0f);
+}
+
+void GameManager::ShowNative() {}
+
+void GameManager::HideNative() {}
+
+} // namespace game

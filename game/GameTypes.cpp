@@ -8,6 +8,7 @@
 #include "game/level/CameraFollow.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelControlTypes.h"
+#include "game/slingshot/SlingshotTypes.h"
 #include "game/slingshot/Trajectory.h"
 
 namespace game
@@ -66,10 +67,10 @@ static void RegisterLevelTypes()
         .Op("DeActivateMultiPanel", &GameManager::DeActivateMultiPanel)
         .Op("ShowNative", &GameManager::ShowNative)
         .Op("HideNative", &GameManager::HideNative)
+        .Op("ReNew", &GameManager::ReNew)
+        .Op("MultiGameOver", &GameManager::MultiGameOver)
         .Op("ClearPlayerPref", &GameManager::ClearPlayerPref);
 }
-
-static void RegisterSlingshotTypes() { engine::TypeRegistry::Get().Register<Trajectory>("Trajectory"); }
 
 void RegisterGameTypes()
 {

@@ -97,6 +97,14 @@ public:
     /// Does nothing.
     void HideNative();
 
+    // Turns (GameManagerTurns.cpp).
+    /// The frame step: notices a shot (hides the touch control, brings the next ball 4 s later).
+    void OnUpdate() override;
+    /// Takes the ball just shot out of play and brings the next one, or notices the balls ran out.
+    void ReNew();
+    /// Sets isGameOver (the multi-ball levels' late loss).
+    void MultiGameOver();
+
     /// Balls given on a level index of the active chapter; -1 keeps the editor value (index > 102).
     static int BallsForLevel(int levelIndex);
 

@@ -5,6 +5,7 @@
 #include "game/level/CameraFollow.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelControlTypes.h"
+#include "game/slingshot/SlingshotContentChecks.h"
 
 namespace game
 {
@@ -52,6 +53,7 @@ void AddGameContentChecks()
 {
     engine::AddContentCheck("level start-up", CheckGameManager);
     AddLevelControlChecks();
+    AddSlingshotChecks();
     AddTestSceneChecks();
 }
 

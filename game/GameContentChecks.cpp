@@ -6,6 +6,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/LevelControlTypes.h"
 #include "game/slingshot/SlingshotContentChecks.h"
+#include "game/targets/TargetTypes.h"
 
 namespace game
 {
@@ -54,6 +55,7 @@ void AddGameContentChecks()
     engine::AddContentCheck("level start-up", CheckGameManager);
     AddLevelControlChecks();
     AddSlingshotChecks();
+    AddTargetContentChecks();
     AddTestSceneChecks();
 }
 

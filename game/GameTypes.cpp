@@ -10,6 +10,7 @@
 #include "game/level/LevelControlTypes.h"
 #include "game/slingshot/SlingshotTypes.h"
 #include "game/slingshot/Trajectory.h"
+#include "game/targets/TargetTypes.h"
 
 namespace game
 {
@@ -77,6 +78,7 @@ void RegisterGameTypes()
     RegisterLevelTypes();
     RegisterLevelControlTypes();
     RegisterSlingshotTypes();
+    RegisterTargetTypes();
     RegisterTestSceneTypes();
 }
 

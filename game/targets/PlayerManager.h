@@ -50,7 +50,7 @@ public:
     void OnStart() override;
     /// Runs the ten contact rules in order, without stopping after a match.
     void OnContactBegin(const engine::Collision2D& collision) override;
-    /// Collects a coin (tag "Coin") the first time this or any ball enters it.
+    /// Collects a coin (tag "Coin"): only the first entry of any ball into a coin counts.
     void OnTriggerEnter(engine::Collider2D& other) override;
 
     /// Plays ExplosionSound and clones Explosion and Explode at the ball, unrotated.
@@ -62,11 +62,9 @@ public:
     /// Deactivates `wood` after 2 s of game time.
     engine::Routine DeActivateWood(ObjectRef wood);
 
-    /// Sets one of the class-wide flags and records it in the trace.
-    static void RaiseFlag(bool& flag, const char* name);
-
 private:
     void PlayOnce(const engine::ClipRef& clip);
+    void CollectCoin(engine::SceneObject& coin);
 };
 
 } // namespace game

@@ -1,0 +1,21 @@
+#include "game/targets/BreakableBottleActive.h"
+#include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "game/targets/BottleController.h"
+
+namespace game
+{
+
+void BreakableBottleActive::OnStart()
+{
+    chapteractive = static_cast<int>(engine::Engine::Current().GetScene().FindAllWithTag("Chapter").size());
+    if (chapteractive == 0)
+        return;
+    if (auto* controller = GetSceneObject()->GetComponent<BottleController>())
+        controller->SetEnabled(false);
+    else
+        engine::Log::Line("BreakableBottleActive on '" + GetSceneObject()->GetPath() +
+                          "' has no BottleController");
+}
+
+} // namespace game

@@ -124,6 +124,8 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     }
     e.GetPrefs().Checkpoint();
     engine::Trace::Get().Close();
+    // The game ends with the process: closing the sound device would only hold the exit up.
+    e.GetAudio().SkipTeardownAtExit();
     return 0;
 }
 

@@ -21,6 +21,11 @@ public:
     virtual bool IsSounding(int voice) const = 0;
     /// Lets `realSeconds` of unscaled time pass (backends without a device count clip time here).
     virtual void Advance(float realSeconds) = 0;
+    /// Blocks until an output that gets ready in the background is ready or known missing.
+    virtual void WaitUntilReady() {}
+    /// The process ends right after this backend: its destructor may leave to the operating
+    /// system what it would otherwise wait for.
+    virtual void SkipTeardownAtExit() {}
 };
 
 } // namespace engine

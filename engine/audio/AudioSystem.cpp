@@ -30,11 +30,8 @@ std::unique_ptr<AudioSystem> AudioSystem::CreateHeadless()
 
 std::unique_ptr<AudioSystem> AudioSystem::CreateSdl()
 {
-    std::string error;
-    if (auto backend = SdlMixerBackend::Open(kVoices, error))
-        return std::make_unique<AudioSystem>(std::move(backend), false);
-    Log::Line("audio: no sound device (" + error + "), playing silently");
-    return std::make_unique<AudioSystem>(std::make_unique<HeadlessAudioBackend>(kVoices), false);
+    auto backend = std::make_unique<SdlMixerBackend>(kVoices, SdlMixerBackend::DefaultDevice(kVoices));
+    return std::make_unique<AudioSystem>(std::move(backend), false);
 }
 
 void AudioSystem::Update(Scene&)

@@ -40,8 +40,15 @@ public:
     ~AudioSystem();
     /// No device: counts clip lengths in frame time and keeps the list of plays.
     static std::unique_ptr<AudioSystem> CreateHeadless();
-    /// SDL_mixer on the default device; without one, logs one line and runs as headless.
+    /// SDL_mixer on the default device, which opens in the background (loops wait for it); without
+    /// one, logs one line and runs as headless.
     static std::unique_ptr<AudioSystem> CreateSdl();
+
+    /// Blocks until the sound device is open or known missing, and its waiting loops sound.
+    void WaitForDevice() { m_backend->WaitUntilReady(); }
+    /// Says that the process ends right after this system, so that its teardown may leave the
+    /// device to the operating system instead of waiting for it to close.
+    void SkipTeardownAtExit() { m_backend->SkipTeardownAtExit(); }
 
     /// Per-frame upkeep: sources of switched-off or destroyed objects stop, finished voices are freed.
     void Update(Scene& scene);

@@ -13,34 +13,192 @@ static int MixVolume(float volume)
     return static_cast<int>(std::lround(v * MIX_MAX_VOLUME));
 }
 
-std::unique_ptr<SdlMixerBackend> SdlMixerBackend::Open(int voices, std::string& error)
+SdlAudioLoader::Opener SdlMixerBackend::DefaultDevice(int voices)
 {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+    // Runs on the loader thread; the game's thread keeps to video and events meanwhile. No
+    // Mix_Init: the clips are WAV, which SDL_mixer reads without a decoder library (any other
+    // format would load its decoder on first use).
+    return [voices](MixFormat& format, std::string& error)
     {
-        error = SDL_GetError();
-        return nullptr;
-    }
-    if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
-    {
-        error = Mix_GetError();
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-        return nullptr;
-    }
-    Mix_AllocateChannels(voices);
-    return std::unique_ptr<SdlMixerBackend>(new SdlMixerBackend());
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+        {
+            error = SDL_GetError();
+            return false;
+        }
+        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+        {
+            error = Mix_GetError();
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            return false;
+        }
+        Mix_AllocateChannels(voices);
+        Mix_QuerySpec(&format.frequency, &format.format, &format.channels);
+        return true;
+    };
+}
+
+SdlMixerBackend::SdlMixerBackend(int voices, SdlAudioLoader::Opener open)
+    : m_loader(std::move(open)), m_waiting(static_cast<size_t>(voices))
+{
 }
 
 SdlMixerBackend::~SdlMixerBackend()
 {
+    // At exit the loader may be resampling a long clip; it finishes that on its own state.
+    if (m_atExit)
+        m_loader.Abandon();
+    else
+        m_loader.Stop();
+    if (!m_loader.WaitOpen().ok)
+        return;
     Mix_HaltChannel(-1);
     for (auto& [name, chunk] : m_chunks)
         if (chunk)
             Mix_FreeChunk(chunk);
+    m_samples.clear();
+    // Closing the device waits for SDL's audio thread to play out two to three buffers (some
+    // 70 ms). When the process ends next, the operating system closes it instead; nothing of
+    // ours is played any more, since every channel is halted and every clip freed.
+    if (m_atExit)
+        return;
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlMixerBackend::Load(const std::string& name, const std::string& path)
+bool SdlMixerBackend::Start(int voice, const std::string& name, const std::string& path, float volume,
+                            bool loop)
+{
+    m_waiting[static_cast<size_t>(voice)].reset();
+    if (m_device == Device::Missing)
+        return m_silent->Start(voice, name, path, volume, loop);
+    if (m_device == Device::Open)
+    {
+        auto it = m_chunks.find(name);
+        if (it != m_chunks.end())
+            return Play(voice, it->second, volume, loop);
+        // Short clips load at once, as they must sound now; loops wait for the loader.
+        if (!loop)
+            return Play(voice, LoadNow(name, path), volume, false);
+    }
+    // A missing file was reported by the audio system already.
+    if (path.empty())
+        return false;
+    Want(name, path);
+    if (!loop)
+        return false;
+    m_waiting[static_cast<size_t>(voice)] = Waiting{name, path, volume};
+    return true;
+}
+
+void SdlMixerBackend::Stop(int voice)
+{
+    m_waiting[static_cast<size_t>(voice)].reset();
+    if (m_device == Device::Missing)
+        m_silent->Stop(voice);
+    else if (m_device == Device::Open)
+        Mix_HaltChannel(voice);
+}
+
+void SdlMixerBackend::SetVolume(int voice, float volume)
+{
+    if (auto& w = m_waiting[static_cast<size_t>(voice)])
+        w->volume = volume;
+    else if (m_device == Device::Open)
+        Mix_Volume(voice, MixVolume(volume));
+}
+
+bool SdlMixerBackend::IsSounding(int voice) const
+{
+    if (m_waiting[static_cast<size_t>(voice)])
+        return true;
+    if (m_device == Device::Missing)
+        return m_silent->IsSounding(voice);
+    return m_device == Device::Open && Mix_Playing(voice) != 0;
+}
+
+void SdlMixerBackend::Advance(float realSeconds)
+{
+    if (m_device == Device::Opening)
+        if (auto open = m_loader.PollOpen())
+            TakeOpen(*open);
+    if (m_device == Device::Missing)
+        m_silent->Advance(realSeconds);
+    if (m_device != Device::Open)
+        return;
+    TakeDecoded();
+    StartWaiting();
+}
+
+void SdlMixerBackend::WaitUntilReady()
+{
+    if (m_device == Device::Opening)
+        TakeOpen(m_loader.WaitOpen());
+    if (m_device != Device::Open)
+        return;
+    m_loader.WaitIdle();
+    TakeDecoded();
+    StartWaiting();
+}
+
+void SdlMixerBackend::TakeOpen(const SdlAudioLoader::OpenResult& open)
+{
+    if (open.ok)
+    {
+        m_device = Device::Open;
+        return;
+    }
+    m_device = Device::Missing;
+    Log::Line("audio: no sound device (" + open.error + "), playing silently");
+    m_silent = std::make_unique<HeadlessAudioBackend>(static_cast<int>(m_waiting.size()));
+    for (size_t i = 0; i < m_waiting.size(); ++i)
+        if (auto& w = m_waiting[i])
+        {
+            m_silent->Start(static_cast<int>(i), w->name, w->path, w->volume, true);
+            w.reset();
+        }
+}
+
+void SdlMixerBackend::TakeDecoded()
+{
+    for (SdlAudioLoader::Decoded& clip : m_loader.TakeDecoded())
+    {
+        if (m_chunks.count(clip.name))
+            continue;
+        Mix_Chunk* chunk = clip.samples ? Mix_QuickLoad_RAW(clip.samples.get(), clip.bytes) : nullptr;
+        if (!chunk)
+        {
+            // Not a WAV SDL reads by itself: the mixer's own loader tries (and says why not).
+            LoadNow(clip.name, clip.path);
+            continue;
+        }
+        m_samples.push_back(std::move(clip.samples));
+        m_chunks.emplace(clip.name, chunk);
+    }
+}
+
+void SdlMixerBackend::StartWaiting()
+{
+    for (size_t i = 0; i < m_waiting.size(); ++i)
+    {
+        auto& w = m_waiting[i];
+        if (!w)
+            continue;
+        auto it = m_chunks.find(w->name);
+        if (it == m_chunks.end())
+            continue;
+        Waiting loop = std::move(*w);
+        w.reset();
+        Play(static_cast<int>(i), it->second, loop.volume, true);
+    }
+}
+
+void SdlMixerBackend::Want(const std::string& name, const std::string& path)
+{
+    if (!m_chunks.count(name) && m_requested.insert(name).second)
+        m_loader.Request(name, path);
+}
+
+Mix_Chunk* SdlMixerBackend::LoadNow(const std::string& name, const std::string& path)
 {
     auto it = m_chunks.find(name);
     if (it != m_chunks.end())
@@ -53,29 +211,12 @@ Mix_Chunk* SdlMixerBackend::Load(const std::string& name, const std::string& pat
     return chunk;
 }
 
-bool SdlMixerBackend::Start(int voice, const std::string& name, const std::string& path, float volume,
-                            bool loop)
+bool SdlMixerBackend::Play(int voice, Mix_Chunk* chunk, float volume, bool loop)
 {
-    Mix_Chunk* chunk = Load(name, path);
     if (!chunk)
         return false;
     Mix_Volume(voice, MixVolume(volume));
     return Mix_PlayChannel(voice, chunk, loop ? -1 : 0) == voice;
-}
-
-void SdlMixerBackend::Stop(int voice)
-{
-    Mix_HaltChannel(voice);
-}
-
-void SdlMixerBackend::SetVolume(int voice, float volume)
-{
-    Mix_Volume(voice, MixVolume(volume));
-}
-
-bool SdlMixerBackend::IsSounding(int voice) const
-{
-    return Mix_Playing(voice) != 0;
 }
 
 } // namespace engine

@@ -1,8 +1,13 @@
 #pragma once
 #include "engine/audio/AudioBackend.h"
+#include "engine/audio/HeadlessAudioBackend.h"
+#include "engine/audio/SdlAudioLoader.h"
 #include <memory>
+#include <optional>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
+#include <vector>
 
 struct Mix_Chunk;
 
@@ -10,22 +15,62 @@ namespace engine
 {
 
 /// Plays through SDL_mixer: 44100 Hz stereo, one mixer channel per voice, clips loaded once.
+/// The device opens, and loop clips (music: long to resample) decode, on a loader thread, so no
+/// frame waits for them. Mixer calls are never concurrent: the loader makes its last one when
+/// the device is open, and this backend makes its first only after seeing that in Advance.
+/// A loop whose device or clip is not ready yet counts as sounding and starts (at its latest
+/// volume) as soon as both are; a one-shot asked for before the device is open is dropped, as it
+/// would be over by then. Without a device: one log line, then silent play like the headless backend.
 class SdlMixerBackend : public AudioBackend
 {
 public:
-    /// Opens the audio device; nullptr (and the reason in `error`) when there is none.
-    static std::unique_ptr<SdlMixerBackend> Open(int voices, std::string& error);
+    /// Opens the default device for `voices` voices (what the game uses).
+    static SdlAudioLoader::Opener DefaultDevice(int voices);
+    /// Starts opening the device with `open` on the loader thread; returns at once.
+    SdlMixerBackend(int voices, SdlAudioLoader::Opener open);
     ~SdlMixerBackend() override;
+    SdlMixerBackend(const SdlMixerBackend&) = delete;
+    SdlMixerBackend& operator=(const SdlMixerBackend&) = delete;
+
     bool Start(int voice, const std::string& name, const std::string& path, float volume, bool loop) override;
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
     bool IsSounding(int voice) const override;
-    void Advance(float) override {}
+    /// Takes up the device and decoded clips once they are ready, and starts the waiting loops.
+    void Advance(float realSeconds) override;
+    /// Blocks until the device is open (or known missing) and every clip asked for is decoded.
+    void WaitUntilReady() override;
+    void SkipTeardownAtExit() override { m_atExit = true; }
 
 private:
-    SdlMixerBackend() = default;
-    Mix_Chunk* Load(const std::string& name, const std::string& path);
+    enum class Device
+    {
+        Opening,
+        Open,
+        Missing
+    };
+    /// A loop that sounds as soon as the device is open and its clip decoded.
+    struct Waiting
+    {
+        std::string name;
+        std::string path;
+        float volume = 0.0f;
+    };
+    void TakeOpen(const SdlAudioLoader::OpenResult& open);
+    void TakeDecoded();
+    void StartWaiting();
+    void Want(const std::string& name, const std::string& path);
+    Mix_Chunk* LoadNow(const std::string& name, const std::string& path);
+    bool Play(int voice, Mix_Chunk* chunk, float volume, bool loop);
+
+    SdlAudioLoader m_loader;
+    Device m_device = Device::Opening;
+    bool m_atExit = false;
+    std::vector<std::optional<Waiting>> m_waiting;        ///< per voice
+    std::unique_ptr<HeadlessAudioBackend> m_silent;       ///< plays when there is no device
     std::unordered_map<std::string, Mix_Chunk*> m_chunks; ///< nullptr: failed once, not tried again
+    std::vector<SampleBuffer> m_samples;         ///< what the chunks made from decoded clips point into
+    std::unordered_set<std::string> m_requested; ///< clips given to the loader
 };
 
 } // namespace engine

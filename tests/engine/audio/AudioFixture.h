@@ -3,26 +3,50 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/runtime/Engine.h"
+#include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <numbers>
 #include <string>
 
 namespace testing_support
 {
 
+/// Writes a 16-bit mono WAV of `seconds` at `rate` into `dir` as <name>.wav: a 440 Hz tone, or
+/// silence; returns its path.
+inline std::string WriteWav(const std::filesystem::path& dir, const std::string& name, float seconds,
+                            uint32_t rate = 22050, bool tone = false)
+{
+    std::filesystem::create_directories(dir);
+    std::filesystem::path path = dir / (name + ".wav");
+    std::ofstream out(path, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    uint32_t samples = static_cast<uint32_t>(seconds * static_cast<float>(rate));
+    out.write("RIFF", 4), u32(36 + samples * 2), out.write("WAVEfmt ", 8), u32(16), u16(1), u16(1);
+    u32(rate), u32(rate * 2), u16(2), u16(16), out.write("data", 4), u32(samples * 2);
+    for (uint32_t i = 0; i < samples; ++i)
+    {
+        double wave = tone ? 8000.0 * std::sin(2.0 * std::numbers::pi * 440.0 * i / rate) : 0.0;
+        u16(static_cast<uint16_t>(static_cast<int16_t>(wave)));
+    }
+    return path.string();
+}
+
 /// Writes a silent 16-bit mono 22050 Hz WAV of `seconds` into `dir` as <name>.wav.
 inline void WriteSilentWav(const std::filesystem::path& dir, const std::string& name, float seconds)
 {
-    std::filesystem::create_directories(dir);
-    std::ofstream out(dir / (name + ".wav"), std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    uint32_t bytes = static_cast<uint32_t>(seconds * 22050) * 2;
-    out.write("RIFF", 4), u32(36 + bytes), out.write("WAVEfmt ", 8), u32(16), u16(1), u16(1);
-    u32(22050), u32(44100), u16(2), u16(16), out.write("data", 4), u32(bytes);
-    out << std::string(bytes, '\0');
+    WriteWav(dir, name, seconds);
 }
+
+/// Sets SDL's audio driver for the scope (SDL reads it when its audio starts).
+struct ScopedAudioDriver
+{
+    explicit ScopedAudioDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
+    ~ScopedAudioDriver() { unsetenv("SDL_AUDIODRIVER"); }
+};
 
 /// Adds an active object (under `parent` if given) with an AudioSource playing `clip`; hooks run.
 inline engine::AudioSource* MakeSource(engine::Engine& e, const std::string& name, const std::string& clip,

@@ -7,6 +7,7 @@
 
 using engine::AudioSystem;
 using testing_support::MakeSource;
+using testing_support::ScopedAudioDriver;
 
 TEST(AudioSystemTest, LeastImportantVoiceGivesWayWhenVoicesRunOut)
 {
@@ -66,12 +67,6 @@ std::string TraceOf(std::unique_ptr<AudioSystem> audio, const std::string& clipD
     text << in.rdbuf();
     return text.str();
 }
-
-struct ScopedAudioDriver
-{
-    explicit ScopedAudioDriver(const char* name) { setenv("SDL_AUDIODRIVER", name, 1); }
-    ~ScopedAudioDriver() { unsetenv("SDL_AUDIODRIVER"); }
-};
 } // namespace
 
 TEST(AudioSystemTest, MixerBackendTracesExactlyLikeHeadless)
@@ -100,6 +95,7 @@ TEST(AudioSystemTest, NoDeviceLogsOnceAndPlaysSilently)
         });
     engine::EngineServices services;
     services.audio = AudioSystem::CreateSdl();
+    services.audio->WaitForDevice();
     engine::Engine e{std::move(services)};
     e.LoadScene("Test");
     engine::AudioSource* s = MakeSource(e, "Music", "music_menu", true);

@@ -1,0 +1,67 @@
+#pragma once
+#include "engine/audio/SdlWavDecode.h"
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace engine
+{
+
+/// The slow part of SDL sound on its own thread, so that the game's first frame does not wait for
+/// it: first the device opens (through the given opener, the only mixer call made here), then
+/// WAV clips are decoded to the device's format on request. Once the open is known, every mixer
+/// call belongs to the thread that owns the loader; decoding uses plain SDL only.
+class SdlAudioLoader
+{
+public:
+    /// Opens the device; fills `format` (true) or `error` (false). Runs on the loader's thread.
+    using Opener = std::function<bool(MixFormat& format, std::string& error)>;
+
+    struct OpenResult
+    {
+        bool ok = false;
+        std::string error;
+    };
+
+    /// A requested clip; `samples` is empty when the file was no WAV SDL could read.
+    struct Decoded
+    {
+        std::string name;
+        std::string path;
+        SampleBuffer samples;
+        uint32_t bytes = 0;
+    };
+
+    /// Starts the thread, which opens the device at once.
+    explicit SdlAudioLoader(Opener open);
+    /// Stops after the job in hand and waits for the thread (unless abandoned).
+    ~SdlAudioLoader();
+    SdlAudioLoader(const SdlAudioLoader&) = delete;
+    SdlAudioLoader& operator=(const SdlAudioLoader&) = delete;
+
+    /// How the open went, once it is known; never blocks.
+    std::optional<OpenResult> PollOpen() const;
+    /// How the open went; blocks until it is known.
+    OpenResult WaitOpen() const;
+    /// Asks for the clip `name` in `path` to be decoded (after a successful open).
+    void Request(const std::string& name, const std::string& path);
+    /// The clips decoded since the last call.
+    std::vector<Decoded> TakeDecoded();
+    /// Blocks until every request so far is decoded (at once when the open failed).
+    void WaitIdle() const;
+    /// Stops the thread and waits for it.
+    void Stop();
+    /// Stops the thread without waiting: it ends after the job in hand, on state of its own.
+    void Abandon();
+
+private:
+    struct State;
+    static void Run(std::shared_ptr<State> state, Opener open);
+    std::shared_ptr<State> m_state;
+    std::thread m_thread;
+};
+
+} // namespace engine

@@ -8,6 +8,8 @@
 #include "game/level/CameraFollow.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelControlTypes.h"
+#include "game/level/OutcomeTypes.h"
+#include "game/slingshot/BallBehaviourTypes.h"
 #include "game/slingshot/SlingshotTypes.h"
 #include "game/slingshot/Trajectory.h"
 #include "game/targets/TargetTypes.h"
@@ -70,6 +72,12 @@ static void RegisterLevelTypes()
         .Op("HideNative", &GameManager::HideNative)
         .Op("ReNew", &GameManager::ReNew)
         .Op("MultiGameOver", &GameManager::MultiGameOver)
+        .Op("LevelCompleted", &GameManager::LevelCompleted)
+        .Op("LevelFailed", &GameManager::LevelFailed)
+        .Op("NextLevel", &GameManager::NextLevel)
+        .Op("RestartGame", &GameManager::RestartGame)
+        .Op("MainMenu", &GameManager::MainMenu)
+        .Op("RateUs", &GameManager::RateUs)
         .Op("ClearPlayerPref", &GameManager::ClearPlayerPref);
 }
 
@@ -78,6 +86,8 @@ void RegisterGameTypes()
     RegisterLevelTypes();
     RegisterLevelControlTypes();
     RegisterSlingshotTypes();
+    RegisterBallBehaviourTypes();
+    RegisterOutcomeTypes();
     RegisterTargetTypes();
     RegisterTestSceneTypes();
 }

@@ -31,7 +31,8 @@ public:
     SceneObject* LoadTemplate(Scene& scene, const std::string& name, std::vector<std::string>& errors,
                               bool sceneKnown = true);
 
-    /// Makes this library the engine's scene and template builder; it must outlive the engine.
+    /// Makes this library the engine's scene builder, scene probe and template builder; it must
+    /// outlive the engine.
     void Install(Engine& engine);
 
     ContentFiles& GetFiles() { return m_files; }

@@ -21,6 +21,8 @@ namespace engine
 using SceneBuilder = std::function<bool(Scene& scene, const std::string& name)>;
 /// Builds a clone of the template of a name into `scene`; returns its root (inactive hooks not yet run).
 using TemplateBuilder = std::function<SceneObject*(Scene& scene, const std::string& name)>;
+/// Whether a scene of a name could be built, without building it.
+using SceneProbe = std::function<bool(const std::string& name)>;
 
 /// The services an engine runs on; headless or real ones are chosen by whoever makes the engine.
 struct EngineServices
@@ -65,6 +67,13 @@ public:
 
     void SetSceneBuilder(SceneBuilder b) { m_sceneBuilder = std::move(b); }
     void SetTemplateBuilder(TemplateBuilder b) { m_templateBuilder = std::move(b); }
+    void SetSceneProbe(SceneProbe p) { m_sceneProbe = std::move(p); }
+    /// Whether LoadScene would find a scene of this name: the probe's answer, or without a probe
+    /// whether there is a scene builder at all.
+    bool HasSceneNamed(const std::string& name) const
+    {
+        return m_sceneProbe ? m_sceneProbe(name) : static_cast<bool>(m_sceneBuilder);
+    }
 
     Clock& GetClock() { return m_clock; }
     Scheduler& GetScheduler() { return m_scheduler; }
@@ -89,6 +98,7 @@ private:
     std::string m_pendingScene;
     SceneBuilder m_sceneBuilder;
     TemplateBuilder m_templateBuilder;
+    SceneProbe m_sceneProbe;
     bool m_inFrame = false;
 };
 

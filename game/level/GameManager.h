@@ -98,12 +98,34 @@ public:
     void HideNative();
 
     // Turns (GameManagerTurns.cpp).
-    /// The frame step: notices a shot (hides the touch control, brings the next ball 4 s later).
+    /// The frame step, in this order: the coin text; the explosion clip while a TNT is triggered;
+    /// a shot (touch control hidden, next ball in 4 s); a loss (game-over panel in 2.1 s) unless
+    /// the win is registered; a win (sound, coins banked, effect, win panel in 2 s) unless the
+    /// loss is shown.
     void OnUpdate() override;
     /// Takes the ball just shot out of play and brings the next one, or notices the balls ran out.
     void ReNew();
     /// Sets isGameOver (the multi-ball levels' late loss).
     void MultiGameOver();
+
+    // Level outcome (GameManagerOutcome.cpp).
+    /// The win panel (and the rate-us panel on levels 5, 10, 15, ...), 2 or 3 stars shown one by
+    /// one and saved under the active chapter's star key of the level just won.
+    void LevelCompleted();
+    /// Shows the three stars 0.5 s apart, each with starSound.
+    engine::Routine GiveThreeStars();
+    /// Shows the first two stars 0.5 s apart, each with starSound.
+    engine::Routine GiveTwoStars();
+    /// Marks the level lost and shows the game-over panel.
+    void LevelFailed();
+    /// Adds 1 to the active chapter's saved level (only that key) and reloads the game scene.
+    void NextLevel();
+    /// Reloads the game scene: same chapter, same level.
+    void RestartGame();
+    /// Loads the menu scene; while the content has none, reloads the game scene and logs it.
+    void MainMenu();
+    /// Opens `link` with the platform's link opener.
+    void RateUs(std::string link);
 
     /// Balls given on a level index of the active chapter; -1 keeps the editor value (index > 102).
     static int BallsForLevel(int levelIndex);
@@ -114,6 +136,8 @@ private:
     std::vector<ObjectRef>& ActiveLevelList();
     void SaveActiveLevel(int value);
     void RemoveEarlierBalls();
+    void RegisterWin();
+    int m_coinsBanked = 0; ///< the coins added to the balance when the win was registered
 };
 
 } // namespace game

@@ -1,9 +1,15 @@
-// The turns of a level: each shot is noticed in the frame step and the next ball comes 4 s later.
+// The turns of a level: each shot is noticed in the frame step and the next ball comes 4 s later;
+// the loss and the win signals of the other behaviours become the level's outcome.
+#include "engine/audio/AudioSource.h"
 #include "engine/runtime/Engine.h"
+#include "engine/ui/Text.h"
 #include "game/level/CameraFollow.h"
 #include "game/level/GameManager.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/slingshot/ProjectileController.h"
+#include "game/targets/FlagTrace.h"
+#include "game/targets/PlayerManager.h"
+#include <string>
 
 namespace game
 {
@@ -20,18 +26,49 @@ void Switch(engine::SceneObject* o, bool on)
     if (o)
         o->SetActive(on);
 }
+
+void PlayOnce(engine::AudioSource* source, const engine::ClipRef& clip)
+{
+    if (source && clip.IsSet())
+        source->PlayOneShot(clip, 1.0f);
+}
 } // namespace
 
 void GameManager::OnUpdate()
 {
-    // A shot: the touch control hides while the ball flies, the next ball is due in 4 s. The loss
-    // and the win are noticed after this, in the same frame.
+    if (engine::Text* text = coinText.Get())
+        text->SetText(std::to_string(coinCounter));
+    // Every frame while the flag is up; the TNT clears it in its own frame step.
+    if (PlayerManager::isTntTriggered)
+        PlayOnce(audioSource.Get(), explosionClip);
+    // A shot: the touch control hides while the ball flies, the next ball is due in 4 s.
     if (ProjectileController::isReleased)
     {
         Switch(touchButtton.Get(), false);
         Invoke("ReNew", 4.0f);
         ProjectileController::isReleased = false;
     }
+    // A loss is ignored once the win is registered (the flag then stays up); a win is ignored
+    // once the loss is shown, but not while it is only pending, so both can act in one frame.
+    if (isGameOver && !isLevelPassed)
+    {
+        Invoke("LevelFailed", 2.1f);
+        SetTracedFlag(isGameOver, "isGameOver", false);
+    }
+    if (isGameCompleted && !isLevelFailed)
+        RegisterWin();
+}
+
+void GameManager::RegisterWin()
+{
+    isLevelPassed = true;
+    PlayOnce(audioSource.Get(), gameWinSound);
+    // Banked now: leaving before the win panel keeps the coins (but writes no stars).
+    m_coinsBanked = coinCounter;
+    PlayerPrefManager::SetCoins(coinCounter);
+    Switch(gameWinEffect.Get(), true);
+    Invoke("LevelCompleted", 2.0f);
+    SetTracedFlag(isGameCompleted, "isGameCompleted", false);
 }
 
 void GameManager::ReNew()
@@ -51,13 +88,13 @@ void GameManager::ReNew()
     else if (PlayerPrefManager::GetLevel() >= 85)
         Invoke("MultiGameOver", 2.0f); // read from the main chapter whatever chapter is played
     else
-        isGameOver = true;
+        SetTracedFlag(isGameOver, "isGameOver", true);
     Switch(touchButtton.Get(), true);
 }
 
 void GameManager::MultiGameOver()
 {
-    isGameOver = true;
+    SetTracedFlag(isGameOver, "isGameOver", true);
 }
 
 } // namespace game

@@ -1,16 +1,93 @@
-// The multi-ball split of the flying ball. The multi-ball levels bring it; until then a tap in
-// flight does nothing and these operations are there for the bindings that will call them.
+// The multi-ball split: while the main chapter's saved level is 85 to 99, holding the pointer
+// down while the ball flies replaces it by three balls, one with its velocity and one each 8
+// units per second steeper and flatter. They leave play 3 s later.
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Log.h"
+#include "engine/physics/CircleCollider2D.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/runtime/Engine.h"
+#include "game/progress/PlayerPrefManager.h"
 #include "game/slingshot/ProjectileController.h"
 
 namespace game
 {
 
-void ProjectileController::SplitTrigger() {}
+namespace
+{
+bool PointerHeld()
+{
+    return engine::Engine::Current().GetInput().IsHeld();
+}
 
-void ProjectileController::SpawnBalls() {}
+/// A clone of the split ball at `at`, thrown with `velocity`; none (and a log line) without a template.
+engine::SceneObject* Throw(const engine::TemplateRef& ball, engine::Vec3 at, engine::Vec2 velocity)
+{
+    engine::SceneObject* clone = engine::Engine::Current().Instantiate(ball.name, at, 0.0f);
+    if (!clone)
+        return nullptr;
+    if (auto* body = clone->GetComponent<engine::Rigidbody2D>())
+        body->SetVelocity(velocity);
+    else
+        engine::Log::Line("split ball '" + ball.name + "' has no Rigidbody2D; it does not move");
+    return clone;
+}
 
-void ProjectileController::DestroyingMulti() {}
+void Deactivate(const ProjectileController::ObjectRef& ref)
+{
+    if (engine::SceneObject* o = ref.Get())
+        o->SetActive(false);
+}
+} // namespace
 
-void ProjectileController::TapToReleaseMultiBalls() {}
+void ProjectileController::SplitTrigger()
+{
+    // A held pointer, not a fresh press: a touch still down when the ball leaves splits it at once.
+    if (!BallReleased || !PointerHeld())
+        return;
+    int mainLevel = PlayerPrefManager::GetLevel(); // the main chapter's, whatever chapter is played
+    if (mainLevel < 85 || mainLevel > 99)
+        return;
+    if (engine::AudioSource* source = s.Get(); source && SplitBallsSound.IsSet())
+        source->PlayOneShot(SplitBallsSound, 5.0f);
+    Tapped = true;
+    engine::Log::Line("hacker");
+    Invoke("SpawnBalls", 0.0f);
+}
+
+void ProjectileController::SpawnBalls()
+{
+    if (engine::AudioSource* source = s.Get())
+    {
+        source->SetPriority(0);
+        if (SplitBallsSound.IsSet())
+            source->PlayOneShot(SplitBallsSound, 5.0f);
+    }
+    if (auto* circle = GetSceneObject()->GetComponent<engine::CircleCollider2D>())
+        circle->SetEnabled(false);
+    engine::Vec2 v = rb ? rb->GetVelocity() : engine::Vec2{};
+    engine::Vec3 at = GetTransform().GetPosition();
+    newBall = Throw(extraBall, at, {v.x, v.y + 8.0f});
+    newBall1 = Throw(extraBall, at, {v.x, v.y});
+    newBall2 = Throw(extraBall, at, {v.x, v.y - 8.0f});
+    BallReleased = false;
+    CollisionsInfo = true;
+    Invoke("DestroyingMulti", 3.0f);
+    GetSceneObject()->SetActive(false);
+}
+
+void ProjectileController::DestroyingMulti()
+{
+    // Switched off, not destroyed: every split leaves three inactive balls in the scene.
+    Deactivate(newBall);
+    Deactivate(newBall1);
+    Deactivate(newBall2);
+    Tapped = false;
+}
+
+void ProjectileController::TapToReleaseMultiBalls()
+{
+    if (PointerHeld())
+        Invoke("SpawnBalls", 0.0f);
+}
 
 } // namespace game

@@ -6,6 +6,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/LevelControlTypes.h"
 #include "game/slingshot/SlingshotContentChecks.h"
+#include "game/targets/MechanismTypes.h"
 #include "game/targets/TargetTypes.h"
 
 namespace game
@@ -56,6 +57,7 @@ void AddGameContentChecks()
     AddLevelControlChecks();
     AddSlingshotChecks();
     AddTargetContentChecks();
+    AddMechanismContentChecks();
     AddTestSceneChecks();
 }
 

@@ -12,6 +12,7 @@
 #include "game/slingshot/BallBehaviourTypes.h"
 #include "game/slingshot/SlingshotTypes.h"
 #include "game/slingshot/Trajectory.h"
+#include "game/targets/MechanismTypes.h"
 #include "game/targets/TargetTypes.h"
 
 namespace game
@@ -89,6 +90,7 @@ void RegisterGameTypes()
     RegisterBallBehaviourTypes();
     RegisterOutcomeTypes();
     RegisterTargetTypes();
+    RegisterMechanismTypes();
     RegisterTestSceneTypes();
 }
 

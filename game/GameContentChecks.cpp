@@ -5,6 +5,7 @@
 #include "game/level/CameraFollow.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelControlTypes.h"
+#include "game/level/OutcomeContentChecks.h"
 #include "game/slingshot/SlingshotContentChecks.h"
 #include "game/targets/MechanismTypes.h"
 #include "game/targets/TargetTypes.h"
@@ -55,6 +56,7 @@ void AddGameContentChecks()
 {
     engine::AddContentCheck("level start-up", CheckGameManager);
     AddLevelControlChecks();
+    AddOutcomeContentChecks();
     AddSlingshotChecks();
     AddTargetContentChecks();
     AddMechanismContentChecks();

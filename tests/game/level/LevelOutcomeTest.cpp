@@ -46,7 +46,12 @@ struct Outcome : ::testing::Test
         e.SetSceneBuilder([this](engine::Scene& s, const std::string& name) { return Build(s, name); });
         e.SetSceneProbe([this](const std::string& name) { return name == "Main" || menuExists; });
     }
-    ~Outcome() override { engine::Log::SetSink(nullptr); }
+    ~Outcome() override
+    {
+        engine::Log::SetSink(nullptr);
+        GameManager::isGameOver = GameManager::isGameCompleted = false;
+        GameManager::coinCounter = 0;
+    }
 
     bool Build(engine::Scene& s, const std::string& name)
     {

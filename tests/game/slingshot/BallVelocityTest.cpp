@@ -39,6 +39,7 @@ struct Sway : ::testing::Test
                 return true;
             });
     }
+    ~Sway() override { PlayerManager::isTntTriggered = PlayerManager::isRedButtonHitted = false; }
     engine::SceneObject* Ball() { return e.GetScene().Find("Sway"); }
     engine::Vec2 VelocityAfter(float seconds)
     {

@@ -24,6 +24,7 @@ struct Split : SlingScene
                 return o;
             });
     }
+    ~Split() override { ProjectileController::Tapped = false; }
     std::vector<engine::SceneObject*> Clones()
     {
         std::vector<engine::SceneObject*> out;

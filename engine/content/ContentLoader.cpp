@@ -75,7 +75,8 @@ void ContentLibrary::Install(Engine& engine)
     engine.SetSceneBuilder([this](Scene& scene, const std::string& name) { return BuildScene(scene, name); });
     engine.SetTemplateBuilder([this](Scene& scene, const std::string& name)
                               { return BuildTemplate(scene, name); });
-    engine.SetSceneProbe([this](const std::string& name) { return m_files.Read("scenes/" + name + ".json").found; });
+    engine.SetSceneProbe([this](const std::string& name)
+                         { return m_files.Read("scenes/" + name + ".json").found; });
 }
 
 } // namespace engine

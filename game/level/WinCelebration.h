@@ -17,14 +17,14 @@ namespace game
 class WinCelebration : public engine::Behaviour
 {
 public:
-    std::vector<std::string> sprites;                        ///< one picked per piece, in turn
+    std::vector<std::string> sprites; ///< one picked per piece, in turn
     std::vector<engine::Vec2> origins{{-560.0f, -330.0f}, {560.0f, -330.0f}}; ///< canvas px
-    engine::Vec2 aim{0.0f, 180.0f}; ///< canvas px the bursts head for
-    int count = 36;                 ///< pieces in flight at once
-    float speed = 1500.0f;          ///< launch speed, px per second
-    float spread = 24.0f;           ///< degrees either side of the line to `aim`
-    float gravity = 900.0f;         ///< px per second squared
-    float lifetime = 1.8f;          ///< seconds a piece flies (give or take a quarter)
+    engine::Vec2 aim{0.0f, 180.0f};  ///< canvas px the bursts head for
+    int count = 36;                  ///< pieces in flight at once
+    float speed = 1500.0f;           ///< launch speed, px per second
+    float spread = 24.0f;            ///< degrees either side of the line to `aim`
+    float gravity = 900.0f;          ///< px per second squared
+    float lifetime = 1.8f;           ///< seconds a piece flies (give or take a quarter)
     engine::Vec2 size{56.0f, 56.0f}; ///< px, at full scale
     bool loop = true;
 

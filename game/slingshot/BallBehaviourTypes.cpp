@@ -17,7 +17,8 @@ void RegisterBallBehaviourTypes()
         .Field("SpawnPosition", &SpawnBalls::SpawnPosition);
     r.Register<SplitSound>("SplitSound").Field("SplitSounds", &SplitSound::SplitSounds);
     r.Register<BallVelocity>("BallVelocity").Field("value", &BallVelocity::value);
-    r.Register<BigBallController>("BigBallController").Field("woodHitSound", &BigBallController::woodHitSound);
+    r.Register<BigBallController>("BigBallController")
+        .Field("woodHitSound", &BigBallController::woodHitSound);
     r.Register<SelfDestruction>("SelfDestruction");
 }
 

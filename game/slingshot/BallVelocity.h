@@ -21,8 +21,8 @@ class BallVelocity : public engine::Behaviour
 {
 public:
     engine::Ref<engine::Rigidbody2D> rb;
-    float value = 0.0f;  ///< size of each impulse
-    float timer = 3.0f;  ///< phase timer, seconds
+    float value = 0.0f;   ///< size of each impulse
+    float timer = 3.0f;   ///< phase timer, seconds
     bool isRight = false; ///< set when phase A ends, cleared when phase B ends
 
     /// Takes the own body; timer 3, isRight false.

@@ -22,7 +22,8 @@ void BigBallController::OnStart()
     if (GameManager* gm = gameManagerScript.Get())
         woodHitSound = gm->bigBallHitGroundSound;
     else
-        engine::Log::Line("BigBallController on '" + self.GetPath() + "' finds no GameManager; its own sound stays");
+        engine::Log::Line("BigBallController on '" + self.GetPath() +
+                          "' finds no GameManager; its own sound stays");
 }
 
 void BigBallController::OnContactBegin(const engine::Collision2D& collision)

@@ -12,8 +12,8 @@ namespace game
 class SpawnBalls : public engine::Behaviour
 {
 public:
-    engine::TemplateRef extraBall;                     ///< the ball to clone
-    engine::Ref<engine::SceneObject> SpawnPosition;    ///< a placement kept for the scene; unused
+    engine::TemplateRef extraBall;                  ///< the ball to clone
+    engine::Ref<engine::SceneObject> SpawnPosition; ///< a placement kept for the scene; unused
 
     /// Clones extraBall at MainBall's position, unrotated, and gives the clone's body `Velocity`.
     /// Returns the clone (none without a ball or template).

@@ -95,7 +95,9 @@ struct Outcome : ::testing::Test
     void Start(const std::string& chapter = "Jungle", int level = 0)
     {
         e.GetPrefs().SetString("CurrentActiveChapter", chapter);
-        e.GetPrefs().SetInt(chapter == "Breakable" ? "BreakableLevel" : chapter == "Chrismas" ? "ChrismasLevel" : "Level",
+        e.GetPrefs().SetInt(chapter == "Breakable"  ? "BreakableLevel"
+                            : chapter == "Chrismas" ? "ChrismasLevel"
+                                                    : "Level",
                             level);
         e.LoadScene("Main");
         Frames(1);
@@ -258,7 +260,8 @@ TEST_F(Outcome, FromMainLevel85TheLastBallsLossComesTwoSecondsLaterInEveryChapte
         GameManager* gm = Gm();
         gm->ballCounter = gm->howManyBallsAreGiven - 1;
         gm->ReNew();
-        EXPECT_NEAR(SecondsUntilOn("GameOverPanel"), c.panelAfter, 1.5f / 60.0f) << c.chapter << " " << c.mainLevel;
+        EXPECT_NEAR(SecondsUntilOn("GameOverPanel"), c.panelAfter, 1.5f / 60.0f)
+            << c.chapter << " " << c.mainLevel;
     }
 }
 

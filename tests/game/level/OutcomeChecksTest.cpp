@@ -35,8 +35,8 @@ TEST(OutcomeChecks, AWinPanelShortOfAStarAndAnEmptyWinEffectAreReported)
     fs::path dir = mkdtemp(tmpl);
     fs::copy(fs::path(TOPPLE_SOURCE_DIR) / "content", dir / "content", fs::copy_options::recursive);
     Replace(dir / "content/scenes/Main.json", ", \"Canvas/GameWinPanel/Star3\"]", "]");
-    Replace(dir / "content/scenes/Main.json", "\"sprites\": [\"star_full\", \"coin_sparkle\", \"coin\", \"coin_sparkle\"]",
-            "\"sprites\": []");
+    Replace(dir / "content/scenes/Main.json",
+            "\"sprites\": [\"star_full\", \"coin_sparkle\", \"coin\", \"coin_sparkle\"]", "\"sprites\": []");
 
     std::vector<std::string> errors = engine::CheckAll((dir / "content").string());
     fs::remove_all(dir);
@@ -47,7 +47,8 @@ TEST(OutcomeChecks, AWinPanelShortOfAStarAndAnEmptyWinEffectAreReported)
                 return true;
         return false;
     };
-    EXPECT_TRUE(reported("scenes/Main.json: level outcome: 'GameManager' GameManager needs exactly three star"));
+    EXPECT_TRUE(
+        reported("scenes/Main.json: level outcome: 'GameManager' GameManager needs exactly three star"));
     EXPECT_TRUE(reported("scenes/Main.json: level outcome: 'WinEffect' WinCelebration needs sprites"));
     EXPECT_EQ(errors.size(), 2u);
 }

@@ -1,12 +1,12 @@
 // The swaying ball: 2 s of pushes along its right-hand axis, 2 s back, in turn; never pushed on
 // main level 86; TNT and red buttons react to it as to a shot ball.
+#include "game/slingshot/BallVelocity.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
-#include "game/slingshot/BallVelocity.h"
 #include "game/targets/PlayerManager.h"
 #include <gtest/gtest.h>
 

@@ -80,7 +80,8 @@ TEST_F(Split, AHeldTouchInFlightSplitsTheBallOnlyOnMainLevels85To99)
         EXPECT_FLOAT_EQ(up.y, v.y + 8.0f);
         EXPECT_FLOAT_EQ(down.y, v.y - 8.0f);
         for (engine::SceneObject* c : clones)
-            EXPECT_FLOAT_EQ(c->transform.GetPosition().x, ball->transform.GetPosition().x) << "from the ball's place";
+            EXPECT_FLOAT_EQ(c->transform.GetPosition().x, ball->transform.GetPosition().x)
+                << "from the ball's place";
 
         e.GetInput().Queue({engine::InputSystem::Kind::Release, {640.0f, 200.0f}});
         for (int i = 0; i < 145; ++i) // 2.9 s

@@ -132,3 +132,85 @@ TEST_F(CommandLine, BadUseExitsWithStatusTwo)
     EXPECT_EQ(Topple("--help").status, 0);
     EXPECT_NE(Topple("--version").out.find("topple "), std::string::npos);
 }
+
+namespace
+{
+/// The value column of `topple prefs list` for a key, or "" when the key is not stored.
+std::string Stored(const std::string& list, const std::string& key)
+{
+    std::istringstream in(list);
+    std::string line;
+    while (std::getline(in, line))
+        if (line.rfind(key + "\t", 0) == 0)
+            return line.substr(key.size() + 1, line.find('\t', key.size() + 1) - key.size() - 1);
+    return "";
+}
+
+struct Chapter
+{
+    const char* name;      ///< "CurrentActiveChapter"
+    const char* folder;    ///< tests/levels/<folder>
+    const char* levelKey;  ///< the chapter's level key
+    const char* starKey;   ///< the star key of level index 0
+    const char* doneKey;   ///< the cleared-level counter
+};
+const Chapter kChapters[] = {
+    {"Jungle", "jungle", "Level", "Stars0", "LevelDone"},
+    {"Breakable", "breakable", "BreakableLevel", "BreakableStars0", "BreakableLevelDone"},
+    {"Chrismas", "chrismas", "ChrismasLevel", "ChrismasStars0", "ChrismasLevelDone"},
+};
+} // namespace
+
+TEST_F(CommandLine, EachChapterIsWonAndSavedAsTheRulesSay)
+{
+    for (const Chapter& c : kChapters)
+    {
+        fs::remove_all(dir / "data");
+        std::string play = (fs::path(TOPPLE_SOURCE_DIR) / "tests/levels" / c.folder / "01.txt").string();
+        ASSERT_TRUE(fs::exists(play)) << play;
+        ASSERT_EQ(Topple("prefs set CurrentActiveChapter " + std::string(c.name) + Data()).status, 0);
+        std::string trace = (dir / (std::string(c.folder) + "-win.jsonl")).string();
+        ASSERT_EQ(Topple("--headless --frames 1500 --scene Main --script " + play + " --trace " + trace + Data()).status, 0);
+        std::string t = Read(trace);
+        size_t at = t.find("\"ev\":\"outcome\"");
+        ASSERT_NE(at, std::string::npos) << c.name << ": no outcome";
+        std::string outcome = t.substr(t.rfind('{', at), t.find('}', at) - t.rfind('{', at) + 1);
+        auto field = [&](const std::string& k) {
+            size_t p = outcome.find("\"" + k + "\":");
+            return outcome.substr(p + k.size() + 3, outcome.find_first_of(",}", p) - p - k.size() - 3);
+        };
+        EXPECT_EQ(field("result"), "\"win\"") << c.name;
+        std::string list = Topple("prefs list" + Data()).out;
+        EXPECT_EQ(Stored(list, c.starKey), field("stars")) << c.name << "\n" << list;
+        EXPECT_EQ(Stored(list, "Coins"), field("coins")) << c.name << "\n" << list;
+        EXPECT_EQ(Stored(list, c.doneKey), "1") << c.name << "\n" << list;
+        EXPECT_EQ(Stored(list, c.levelKey), "") << c.name << ": the level key is untouched until next level";
+        EXPECT_EQ(Stored(list, "CurrentActiveChapter"), c.name);
+    }
+}
+
+TEST_F(CommandLine, EachChapterIsLostWhenTheBallsRunOut)
+{
+    // A tap on every ball, each thrown away from the targets: the level is lost after the last one.
+    std::ofstream s(dir / "taps.txt");
+    for (int ball = 0; ball < 6; ++ball)
+        s << 2 + ball * 300 << " press 640 360\n" << 4 + ball * 300 << " release\n";
+    s.close();
+    for (const Chapter& c : kChapters)
+    {
+        fs::remove_all(dir / "data");
+        ASSERT_EQ(Topple("prefs set CurrentActiveChapter " + std::string(c.name) + Data()).status, 0);
+        std::string trace = (dir / (std::string(c.folder) + "-loss.jsonl")).string();
+        ASSERT_EQ(Topple("--headless --frames 2300 --scene Main --script " + (dir / "taps.txt").string() +
+                         " --trace " + trace + Data())
+                      .status,
+                  0);
+        std::string t = Read(trace);
+        EXPECT_NE(t.find("\"result\":\"loss\""), std::string::npos) << c.name;
+        EXPECT_EQ(t.find("\"result\":\"win\""), std::string::npos) << c.name;
+        std::string list = Topple("prefs list" + Data()).out;
+        EXPECT_EQ(Stored(list, c.starKey), "") << list;
+        EXPECT_EQ(Stored(list, c.doneKey), "") << list;
+        EXPECT_EQ(Stored(list, "Coins"), "") << list;
+    }
+}

@@ -1,0 +1,52 @@
+#!/usr/bin/env bash
+# Every shipped level is winnable with the balls it gives: each stored winning play under
+# tests/levels/<chapter>/NN.txt (found by tools/solver) is replayed headless by the game itself
+# and its trace must end the level with a win. Also checks that every level object of the game
+# scene has its play.
+set -euo pipefail
+TOPPLE=$1
+SRC=$2
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+replay() { # FILE -> "ok FILE" or "FAIL FILE: why"
+  local file=$1 name chapter key index frames dir
+  name=$(echo "$file" | sed 's|.*/tests/levels/||; s|/|-|g')
+  dir="$work/$name"
+  chapter=$(awk '$1 == "#" && $2 == "chapter" {print $3}' "$file")
+  read -r key index < <(awk '$1 == "#" && $2 == "key" {print $3, $4}' "$file")
+  frames=$(awk '$1 == "#" && $2 == "frames" {print $3}' "$file")
+  "$TOPPLE" --data-dir "$dir" prefs set CurrentActiveChapter "$chapter" >/dev/null
+  "$TOPPLE" --data-dir "$dir" prefs set "$key" "$index" >/dev/null
+  "$TOPPLE" --headless --frames "$frames" --scene Main --script "$file" --trace "$dir/trace.jsonl" \
+    --data-dir "$dir" >/dev/null 2>&1
+  local outcome
+  outcome=$(grep '"ev":"outcome"' "$dir/trace.jsonl" | head -1)
+  if [[ $outcome == *'"result":"win"'* ]]; then
+    echo "ok $file"
+  else
+    echo "FAIL $file: ${outcome:-no outcome within $frames frames}"
+  fi
+}
+export -f replay
+export TOPPLE work
+
+files=$(ls "$SRC"/tests/levels/*/*.txt)
+results=$(printf '%s\n' $files | xargs -P "$(nproc)" -I{} bash -c 'replay {}')
+echo "$results" | grep -v '^ok ' || true
+total=$(echo "$results" | wc -l)
+won=$(echo "$results" | grep -c '^ok ' || true)
+echo "$won of $total stored plays win"
+
+# Every level object listed by GameManager has a stored play (chapter folder, NN = index + 1).
+missing=0
+for chapter in jungle:levels breakable:Breakablelevels chrismas:Chrismaslevels; do
+  folder=${chapter%%:*}
+  list=${chapter##*:}
+  count=$(grep -o "\"$list\": \[[^]]*\]" "$SRC/content/scenes/Main.json" | grep -o '"chapter' | wc -l)
+  for ((i = 1; i <= count; i++)); do
+    f=$(printf '%s/tests/levels/%s/%02d.txt' "$SRC" "$folder" "$i")
+    [ -f "$f" ] || { echo "no stored play for $folder level index $((i - 1))"; missing=1; }
+  done
+done
+[ "$won" -eq "$total" ] && [ "$missing" -eq 0 ]

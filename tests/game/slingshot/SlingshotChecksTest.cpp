@@ -1,39 +1,13 @@
+#include "../ShippedContentCopy.h"
 #include "engine/content/ContentChecker.h"
-#include "engine/core/Log.h"
-#include "engine/runtime/EngineTypes.h"
-#include "game/GameContentChecks.h"
-#include "game/GameTypes.h"
-#include <filesystem>
-#include <fstream>
 #include <gtest/gtest.h>
-#include <sstream>
 
 namespace fs = std::filesystem;
-
-namespace
-{
-void Replace(const fs::path& file, const std::string& from, const std::string& to)
-{
-    std::ifstream in(file);
-    std::stringstream s;
-    s << in.rdbuf();
-    std::string text = s.str();
-    size_t at = text.find(from);
-    ASSERT_NE(at, std::string::npos) << file << ": " << from;
-    text.replace(at, from.size(), to);
-    std::ofstream(file) << text;
-}
-} // namespace
+using shipped_content::Replace;
 
 TEST(SlingshotChecks, ABallThatWouldFlyOffByItselfAndAPreviewThatHidesItselfAreReported)
 {
-    engine::RegisterEngineTypes();
-    game::RegisterGameTypes();
-    game::AddGameContentChecks();
-    engine::Log::SetQuiet(true);
-    char tmpl[] = "/tmp/topple-slingcheck-XXXXXX";
-    fs::path dir = mkdtemp(tmpl);
-    fs::copy(fs::path(TOPPLE_SOURCE_DIR) / "content", dir / "content", fs::copy_options::recursive);
+    fs::path dir = shipped_content::Copy();
     Replace(dir / "content/templates/balls/Ball2.json", "\"bodyType\": \"Kinematic\"",
             "\"bodyType\": \"Dynamic\"");
     Replace(dir / "content/scenes/Main.json", "\"dotsParent\": \"Trajectory/DotsParent\"",

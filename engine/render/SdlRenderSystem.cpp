@@ -39,6 +39,7 @@ void SdlRenderSystem::DrawFrame(const DrawList& list, Color clear)
 
     float sx = 1.0f, sy = 1.0f;
     SDL_RenderGetScale(m_renderer, &sx, &sy);
+    PrepareSprites(list, sx, sy);
     m_geometry.Clear();
     for (const DrawItem& item : list.items)
     {
@@ -59,6 +60,68 @@ void SdlRenderSystem::DrawFrame(const DrawList& list, Color clear)
         }
     }
     FlushGeometry();
+}
+
+static int TextPixels(const DrawItem& item, float scaleY)
+{
+    return static_cast<int>(std::lround(item.fontSize * scaleY));
+}
+
+void SdlRenderSystem::PrepareSprites(const DrawList& list, float scaleX, float scaleY)
+{
+    // No sprite needs more pixels than the game's area on screen has.
+    m_sprites.SetSizeLimit(static_cast<int>(std::lround(kScreenWidth * scaleX)),
+                           static_cast<int>(std::lround(kScreenHeight * scaleY)));
+    for (const DrawItem& item : list.items)
+        if (item.kind == DrawItem::Kind::Sprite && item.fill > 0.0f && item.size.x > 0.0f &&
+            item.size.y > 0.0f)
+            m_sprites.Request(item.sprite, item.size.x * scaleX, item.size.y * scaleY);
+    // While the workers rasterise, the main thread does the frame's other slow first-time work.
+    m_sprites.RasteriseRequested(m_frames,
+                                 [&]
+                                 {
+                                     WarmUp();
+                                     PrepareTexts(list, scaleY);
+                                 });
+}
+
+void SdlRenderSystem::PrepareTexts(const DrawList& list, float scaleY)
+{
+    for (const DrawItem& item : list.items)
+        if (item.kind == DrawItem::Kind::Text)
+            m_text.Get(item.text, TextPixels(item, scaleY), item.align, m_frames);
+}
+
+void SdlRenderSystem::WarmUp()
+{
+    if (m_warmedUp)
+        return;
+    m_warmedUp = true;
+    // A renderer may build its pipeline for a kind of drawing the first time it is used (a
+    // software GL compiles a shader per kind, some ms each): draw each kind the frame uses once,
+    // one invisible pixel each, into the back buffer that the frame clears anyway.
+    SDL_FRect pixel{0.0f, 0.0f, 1.0f, 1.0f};
+    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRectF(m_renderer, &pixel);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    m_geometry.Clear();
+    m_geometry.AddRect({0.5f, 0.5f}, {1.0f, 1.0f}, 0.0f, {0.0f, 0.0f, 0.0f, 0.0f});
+    FlushGeometry();
+    // Sprites and text come in two pixel formats.
+    for (Uint32 format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888})
+    {
+        SDL_Texture* t = SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STATIC, 1, 1);
+        if (!t)
+            continue;
+        Uint32 clear = 0;
+        SDL_UpdateTexture(t, nullptr, &clear, 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        SDL_RenderCopyExF(m_renderer, t, nullptr, &pixel, 0.0, nullptr, SDL_FLIP_NONE);
+        SDL_RenderFlush(m_renderer);
+        SDL_DestroyTexture(t);
+    }
+    SDL_RenderFlush(m_renderer);
 }
 
 void SdlRenderSystem::DrawRect(const DrawItem& item)
@@ -111,8 +174,7 @@ void SdlRenderSystem::DrawSprite(const DrawItem& item, float scaleX, float scale
 
 void SdlRenderSystem::DrawText(const DrawItem& item, float scaleX, float scaleY)
 {
-    int px = static_cast<int>(std::lround(item.fontSize * scaleY));
-    const SdlTextCache::Rendered* t = m_text.Get(item.text, px, item.align, m_frames);
+    const SdlTextCache::Rendered* t = m_text.Get(item.text, TextPixels(item, scaleY), item.align, m_frames);
     if (!t)
         return;
     FlushGeometry();

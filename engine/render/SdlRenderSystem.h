@@ -28,6 +28,13 @@ protected:
 
 private:
     void DrawFrame(const DrawList& list, Color clear);
+    /// Rasterises the sprites of `list` that have no texture yet, all at once, and meanwhile
+    /// renders the list's texts.
+    void PrepareSprites(const DrawList& list, float scaleX, float scaleY);
+    /// Renders the texts of `list` that have no texture yet.
+    void PrepareTexts(const DrawList& list, float scaleY);
+    /// Once: makes the renderer ready for each kind of drawing the frames use.
+    void WarmUp();
     void DrawRect(const DrawItem& item);
     void DrawSprite(const DrawItem& item, float scaleX, float scaleY);
     void DrawText(const DrawItem& item, float scaleX, float scaleY);
@@ -39,6 +46,7 @@ private:
     SdlGeometry m_geometry;
     Color m_lastClear;
     uint64_t m_frames = 0;
+    bool m_warmedUp = false;
 };
 
 } // namespace engine

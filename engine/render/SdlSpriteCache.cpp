@@ -11,9 +11,14 @@ namespace engine
 
 static constexpr uint64_t kKeepFrames = 600; ///< unused rasterisations live ~10 s at 60 fps
 static constexpr int kMaxPixels = 4096;
+/// Every part of a split sprite parses the whole SVG again (a few ms for a detailed background),
+/// so a sprite is split only into parts of at least this many pixels, and into no more parts
+/// than there are threads to rasterise them.
+static constexpr int kPartPixels = 96 * 1024;
 
-SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::function<std::string(const std::string&)> resolve)
-    : m_renderer(renderer), m_resolve(std::move(resolve))
+SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::function<std::string(const std::string&)> resolve,
+                               unsigned workers)
+    : m_renderer(renderer), m_resolve(std::move(resolve)), m_pool(workers)
 {
 }
 
@@ -27,10 +32,17 @@ void SdlSpriteCache::Clear()
     for (auto& [key, r] : m_rasters)
         SDL_DestroyTexture(r.texture);
     m_rasters.clear();
+    m_pending.clear();
     for (auto& [name, s] : m_sources)
         if (s.texture)
             SDL_DestroyTexture(s.texture);
     m_sources.clear();
+}
+
+void SdlSpriteCache::SetSizeLimit(int w, int h)
+{
+    m_limitW = std::max(w, 0);
+    m_limitH = std::max(h, 0);
 }
 
 int SdlSpriteCache::Bucket(float pixels)
@@ -42,6 +54,34 @@ int SdlSpriteCache::Bucket(float pixels)
     const double step = std::pow(2.0, 1.0 / 6.0);
     double n = std::ceil(std::log(static_cast<double>(pixels)) / std::log(step) - 1e-9);
     return std::clamp(static_cast<int>(std::ceil(std::pow(step, n) - 1e-6)), 1, kMaxPixels);
+}
+
+SDL_Point SdlSpriteCache::RasterSize(float pixelW, float pixelH, int limitW, int limitH)
+{
+    int w = Bucket(pixelW), h = Bucket(pixelH);
+    bool overW = limitW > 0 && w > limitW, overH = limitH > 0 && h > limitH;
+    if (!overW && !overH)
+        return {w, h};
+    // Shrink the drawn size as a whole until it fits, then step and clamp each side.
+    float fit = std::min(overW ? static_cast<float>(limitW) / pixelW : 1.0f,
+                         overH ? static_cast<float>(limitH) / pixelH : 1.0f);
+    w = Bucket(pixelW * fit);
+    h = Bucket(pixelH * fit);
+    return {limitW > 0 ? std::min(w, limitW) : w, limitH > 0 ? std::min(h, limitH) : h};
+}
+
+uint64_t SdlSpriteCache::Key(const std::string& name, int w, int h) const
+{
+    return std::hash<std::string>{}(name)*0x9E3779B97F4A7C15ull ^ (static_cast<uint64_t>(w) << 16 | h);
+}
+
+SdlSpriteCache::Raster* SdlSpriteCache::Find(const std::string& name, uint64_t key, int w, int h)
+{
+    auto it = m_rasters.find(key);
+    if (it == m_rasters.end())
+        return nullptr;
+    Raster& r = it->second;
+    return *r.name == name && r.w == w && r.h == h ? &r : nullptr;
 }
 
 SdlSpriteCache::Source& SdlSpriteCache::Load(const std::string& name)
@@ -63,8 +103,8 @@ SdlSpriteCache::Source& SdlSpriteCache::Load(const std::string& name)
         std::ifstream in(file, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
-        s.bytes = text.str();
-        s.missing = s.bytes.empty();
+        s.image = SvgImage(text.str());
+        s.missing = s.image.Empty();
     }
     else
     {
@@ -78,19 +118,131 @@ SdlSpriteCache::Source& SdlSpriteCache::Load(const std::string& name)
     return s;
 }
 
-SDL_Texture* SdlSpriteCache::Rasterise(const Source& source, int w, int h)
+void SdlSpriteCache::Request(const std::string& name, float pixelW, float pixelH)
 {
-    SDL_RWops* rw = SDL_RWFromConstMem(source.bytes.data(), static_cast<int>(source.bytes.size()));
-    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-    if (rw)
-        SDL_RWclose(rw);
-    if (!surface)
-        return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(m_renderer, surface);
+    Source& s = Load(name);
+    if (s.missing || !s.svg)
+        return;
+    SDL_Point size = RasterSize(pixelW, pixelH, m_limitW, m_limitH);
+    uint64_t key = Key(name, size.x, size.y);
+    if (Find(name, key, size.x, size.y))
+        return;
+    for (const Pending& p : m_pending)
+        if (p.key == key && *p.name == name && p.w == size.x && p.h == size.y)
+            return;
+    Pending& p = m_pending.emplace_back();
+    p.name = &m_sources.find(name)->first;
+    p.image = &s.image;
+    p.key = key;
+    p.w = size.x;
+    p.h = size.y;
+}
+
+void SdlSpriteCache::RasteriseRequested(uint64_t frame, const std::function<void()>& meanwhile)
+{
+    if (m_pending.empty())
+        return;
+    // Every sprite becomes one or more bands of rows; the biggest bands go first so that the
+    // small sprites fill the threads' gaps at the end.
+    struct Part
+    {
+        size_t sprite;
+        SDL_Rect rect;
+        SDL_Surface* surface = nullptr;
+        std::string error;
+    };
+    std::vector<Part> parts;
+    size_t threads = m_pool.Workers() + 1;
+    for (size_t i = 0; i < m_pending.size(); ++i)
+    {
+        Pending& p = m_pending[i];
+        size_t bands = 1;
+        if (p.image->CanSplit())
+            bands = std::clamp<size_t>(static_cast<size_t>(p.w) * p.h / kPartPixels, 1,
+                                       std::min<size_t>(threads, static_cast<size_t>(p.h)));
+        for (size_t b = 0; b < bands; ++b)
+        {
+            int top = static_cast<int>(p.h * b / bands), bottom = static_cast<int>(p.h * (b + 1) / bands);
+            parts.push_back({i, {0, top, p.w, bottom - top}, nullptr, {}});
+        }
+    }
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const Part& a, const Part& b) { return a.rect.w * a.rect.h > b.rect.w * b.rect.h; });
+
+    m_pool.Run(
+        parts.size(),
+        [&](size_t i)
+        {
+            Part& part = parts[i];
+            const Pending& p = m_pending[part.sprite];
+            part.surface = p.image->CanSplit() ? p.image->RasterisePart(p.w, p.h, part.rect)
+                                               : p.image->Rasterise(p.w, p.h);
+            if (!part.surface)
+                part.error = IMG_GetError(); // SDL's error text is per thread
+        },
+        [&](size_t i)
+        {
+            Part& part = parts[i];
+            Upload(m_pending[part.sprite], part.rect, part.surface, part.error);
+            part.surface = nullptr;
+        },
+        meanwhile);
+
+    for (Pending& p : m_pending)
+    {
+        if (p.failed)
+        {
+            if (p.texture)
+                SDL_DestroyTexture(p.texture);
+            Log::Line("sprite '" + *p.name + "' could not be rasterised: " + p.error);
+            m_sources[*p.name].missing = true;
+            continue;
+        }
+        SDL_SetTextureBlendMode(p.texture, SDL_BLENDMODE_BLEND);
+        Raster& r = m_rasters[p.key];
+        // A fresh slot, or a hash collision: the newer raster takes the slot.
+        if (r.texture)
+            SDL_DestroyTexture(r.texture);
+        r = {p.texture, p.name, p.w, p.h, frame};
+    }
+    m_pending.clear();
+}
+
+void SdlSpriteCache::Upload(Pending& p, const SDL_Rect& rect, SDL_Surface* surface, const std::string& error)
+{
+    // Main thread: the part goes into the sprite's texture as soon as it is ready, and its pixels go.
+    if (!surface || p.failed)
+    {
+        if (!p.failed)
+            p.error = error;
+        p.failed = true;
+        SDL_FreeSurface(surface);
+        return;
+    }
+    if (surface->w != rect.w || surface->h != rect.h)
+    {
+        // A whole sprite rasterised by SDL_image's own fit: take its size as it is.
+        if (p.texture)
+            SDL_DestroyTexture(p.texture);
+        p.texture = SDL_CreateTextureFromSurface(m_renderer, surface);
+    }
+    else
+    {
+        if (!p.texture)
+            p.texture =
+                SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, p.w, p.h);
+        if (p.texture && SDL_UpdateTexture(p.texture, &rect, surface->pixels, surface->pitch) != 0)
+        {
+            SDL_DestroyTexture(p.texture);
+            p.texture = nullptr;
+        }
+    }
+    if (!p.texture)
+    {
+        p.failed = true;
+        p.error = SDL_GetError();
+    }
     SDL_FreeSurface(surface);
-    if (t)
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    return t;
 }
 
 SDL_Texture* SdlSpriteCache::Get(const std::string& name, float pixelW, float pixelH, uint64_t frame)
@@ -100,26 +252,19 @@ SDL_Texture* SdlSpriteCache::Get(const std::string& name, float pixelW, float pi
         return nullptr;
     if (!s.svg)
         return s.texture;
-    int w = Bucket(pixelW), h = Bucket(pixelH);
-    uint64_t key =
-        std::hash<std::string>{}(name)*0x9E3779B97F4A7C15ull ^ (static_cast<uint64_t>(w) << 16 | h);
-    Raster& r = m_rasters[key];
-    if (!r.texture || *r.name != name || r.w != w || r.h != h)
+    SDL_Point size = RasterSize(pixelW, pixelH, m_limitW, m_limitH);
+    uint64_t key = Key(name, size.x, size.y);
+    Raster* r = Find(name, key, size.x, size.y);
+    if (!r)
     {
-        // A fresh slot, or a hash collision: (re)rasterise into this slot.
-        if (r.texture)
-            SDL_DestroyTexture(r.texture);
-        r = {Rasterise(s, w, h), &m_sources.find(name)->first, w, h, frame};
-        if (!r.texture)
-        {
-            Log::Line("sprite '" + name + "' could not be rasterised: " + IMG_GetError());
-            s.missing = true;
-            m_rasters.erase(key);
+        Request(name, pixelW, pixelH);
+        RasteriseRequested(frame);
+        r = Find(name, key, size.x, size.y);
+        if (!r)
             return nullptr;
-        }
     }
-    r.lastUsed = frame;
-    return r.texture;
+    r->lastUsed = frame;
+    return r->texture;
 }
 
 void SdlSpriteCache::Trim(uint64_t frame)

@@ -1,28 +1,45 @@
 #pragma once
+#include "engine/render/SvgImage.h"
+#include "engine/render/WorkerPool.h"
 #include <SDL.h>
 #include <cstdint>
 #include <functional>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
+#include <vector>
 
 namespace engine
 {
 
 /// Sprite textures by name. SVG sprites are rasterised at the pixel size they are drawn at,
 /// rounded up to a size step, so a resized window gets crisp images while a moving or slightly
-/// pulsing sprite reuses its texture. PNG sprites load once. A missing or broken sprite is
-/// reported once per name and yields no texture.
+/// pulsing sprite reuses its texture; a sprite drawn larger than the size limit (the game's area
+/// on screen) is rasterised at the limit and stretched, since the screen cannot show more of it.
+/// The sprites a frame needs are rasterised together on worker threads, big ones split into
+/// bands, and uploaded on the calling thread as each part is ready; no image stays in memory
+/// besides the textures. PNG sprites load once. A missing or broken sprite is reported once per
+/// name and yields no texture.
 class SdlSpriteCache
 {
 public:
-    /// `resolve` maps a sprite name to its file (empty when there is none).
-    SdlSpriteCache(SDL_Renderer* renderer, std::function<std::string(const std::string&)> resolve);
+    /// `resolve` maps a sprite name to its file (empty when there is none); `workers` helper
+    /// threads rasterise besides the calling thread.
+    SdlSpriteCache(SDL_Renderer* renderer, std::function<std::string(const std::string&)> resolve,
+                   unsigned workers = WorkerPool::WorkersForThisMachine());
     ~SdlSpriteCache();
     SdlSpriteCache(const SdlSpriteCache&) = delete;
     SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
 
-    /// The texture of `name` for drawing over `pixelW` x `pixelH` output pixels, or nullptr.
+    /// Rasterisations are at most `w` x `h` pixels (0: no limit besides 4096 per side).
+    void SetSizeLimit(int w, int h);
+    /// Notes that `name` is drawn over `pixelW` x `pixelH` output pixels this frame, so that the
+    /// next RasteriseRequested makes it together with the frame's other new sprites.
+    void Request(const std::string& name, float pixelW, float pixelH);
+    /// Rasterises and uploads every requested sprite that has no texture yet; `meanwhile` runs on
+    /// the calling thread while the workers rasterise (not at all when nothing was requested).
+    void RasteriseRequested(uint64_t frame, const std::function<void()>& meanwhile = {});
+    /// The texture of `name` for drawing over `pixelW` x `pixelH` output pixels, or nullptr;
+    /// rasterised on the spot when it was not requested.
     SDL_Texture* Get(const std::string& name, float pixelW, float pixelH, uint64_t frame);
     /// Frees rasterisations not used for a while (call once per frame).
     void Trim(uint64_t frame);
@@ -31,13 +48,16 @@ public:
 
     /// The size step: the smallest step size not below `pixels` (steps grow by 2^(1/6)).
     static int Bucket(float pixels);
+    /// The raster size of a sprite drawn over `pixelW` x `pixelH`: size steps on each side, but
+    /// within `limitW` x `limitH` (0: none), scaled down as a whole to fit.
+    static SDL_Point RasterSize(float pixelW, float pixelH, int limitW, int limitH);
 
 private:
     struct Source
     {
         bool missing = false;
         bool svg = false;
-        std::string bytes;              ///< SVG text, rasterised per size
+        SvgImage image;                 ///< SVG, rasterised per size
         SDL_Texture* texture = nullptr; ///< PNG, loaded once
     };
     struct Raster
@@ -47,12 +67,30 @@ private:
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
     };
+    struct Pending
+    {
+        const std::string* name = nullptr;
+        const SvgImage* image = nullptr;
+        uint64_t key = 0;
+        int w = 0, h = 0;
+        SDL_Texture* texture = nullptr;
+        bool failed = false;
+        std::string error;
+    };
     Source& Load(const std::string& name);
-    SDL_Texture* Rasterise(const Source& source, int w, int h);
+    uint64_t Key(const std::string& name, int w, int h) const;
+    /// The cached raster of `name` at w x h, or nullptr.
+    Raster* Find(const std::string& name, uint64_t key, int w, int h);
+    /// Puts a rasterised part (`rect` of the sprite) into the sprite's texture and frees it; a
+    /// part that failed (no surface, `error` says why) fails the sprite.
+    void Upload(Pending& p, const SDL_Rect& rect, SDL_Surface* surface, const std::string& error);
     SDL_Renderer* m_renderer;
     std::function<std::string(const std::string&)> m_resolve;
+    WorkerPool m_pool;
+    int m_limitW = 0, m_limitH = 0;
     std::unordered_map<std::string, Source> m_sources;
     std::unordered_map<uint64_t, Raster> m_rasters;
+    std::vector<Pending> m_pending;
 };
 
 } // namespace engine

@@ -1,0 +1,177 @@
+#include "engine/render/SvgImage.h"
+#include <SDL_image.h>
+#include <array>
+#include <charconv>
+#include <cstring>
+#include <string_view>
+
+namespace engine
+{
+
+namespace
+{
+
+bool IsSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+/// Offset of the root element's '<', skipping the XML declaration, comments and the doctype;
+/// npos when there is none.
+size_t FindRootElement(const std::string& text)
+{
+    size_t at = 0;
+    while ((at = text.find('<', at)) != std::string::npos)
+    {
+        std::string_view rest(text.data() + at, text.size() - at);
+        const char* close = rest.starts_with("<!--") ? "-->"
+                            : rest.starts_with("<?") ? "?>"
+                            : rest.starts_with("<!") ? ">"
+                                                     : nullptr;
+        if (!close)
+            return at;
+        size_t end = text.find(close, at + 2);
+        if (end == std::string::npos)
+            return std::string::npos;
+        at = end + std::strlen(close);
+    }
+    return std::string::npos;
+}
+
+/// Parses a number at the start of `s` (after blanks and commas), moving `s` past it.
+bool ReadNumber(std::string_view& s, double& out)
+{
+    while (!s.empty() && (IsSpace(s.front()) || s.front() == ','))
+        s.remove_prefix(1);
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    if (ec != std::errc())
+        return false;
+    s.remove_prefix(static_cast<size_t>(end - s.data()));
+    return true;
+}
+
+/// A length in user units ("120" or "120px"); other units cannot map onto pixels here.
+bool ReadLength(std::string_view s, double& out)
+{
+    if (!ReadNumber(s, out) || !(out > 0.0))
+        return false;
+    return s.empty() || s == "px";
+}
+
+void AppendNumber(std::string& out, double v)
+{
+    std::array<char, 32> buf;
+    // Shortest round-trip form, independent of the C locale's decimal point.
+    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v);
+    out.append(buf.data(), ec == std::errc() ? end : buf.data());
+}
+
+SDL_Surface* LoadSized(const std::string& text, int w, int h)
+{
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+    if (rw)
+        SDL_RWclose(rw);
+    if (!surface || surface->format->format == SDL_PIXELFORMAT_ABGR8888)
+        return surface;
+    SDL_Surface* converted = SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ABGR8888, 0);
+    SDL_FreeSurface(surface);
+    return converted;
+}
+
+} // namespace
+
+SvgImage::SvgImage(std::string text) : m_text(std::move(text))
+{
+    size_t root = FindRootElement(m_text);
+    if (root == std::string::npos || m_text.compare(root, 4, "<svg") != 0 || root + 4 >= m_text.size() ||
+        !IsSpace(m_text[root + 4]))
+        return;
+    // Walk the root's attributes: keep all but the size and box, which each raster sets anew.
+    std::string_view tag(m_text.data() + root + 4, m_text.size() - root - 4);
+    std::string kept;
+    std::string_view viewBox, width, height;
+    size_t i = 0;
+    for (;;)
+    {
+        while (i < tag.size() && IsSpace(tag[i]))
+            ++i;
+        if (i >= tag.size() || tag[i] == '/')
+            return; // unterminated or self-closing: nothing worth splitting
+        if (tag[i] == '>')
+            break;
+        size_t eq = tag.find('=', i);
+        if (eq == std::string_view::npos || eq + 1 >= tag.size())
+            return;
+        std::string_view name = tag.substr(i, eq - i);
+        while (!name.empty() && IsSpace(name.back()))
+            name.remove_suffix(1);
+        size_t open = eq + 1;
+        while (open < tag.size() && IsSpace(tag[open]))
+            ++open;
+        if (open >= tag.size() || (tag[open] != '"' && tag[open] != '\''))
+            return;
+        size_t close = tag.find(tag[open], open + 1);
+        if (close == std::string_view::npos)
+            return;
+        std::string_view value = tag.substr(open + 1, close - open - 1);
+        if (name == "viewBox")
+            viewBox = value;
+        else if (name == "width")
+            width = value;
+        else if (name == "height")
+            height = value;
+        else if (name != "preserveAspectRatio")
+            kept.append(" ").append(tag.substr(i, close + 1 - i));
+        i = close + 1;
+    }
+    bool box = false;
+    if (!viewBox.empty())
+        box = ReadNumber(viewBox, m_boxX) && ReadNumber(viewBox, m_boxY) && ReadNumber(viewBox, m_boxW) &&
+              ReadNumber(viewBox, m_boxH) && m_boxW > 0.0 && m_boxH > 0.0;
+    else
+        box = ReadLength(width, m_boxW) && ReadLength(height, m_boxH);
+    if (!box)
+        return;
+    m_rootBegin = root;
+    m_rootEnd = root + 4 + i + 1;
+    m_keptAttributes = std::move(kept);
+}
+
+SDL_Surface* SvgImage::Rasterise(int w, int h) const
+{
+    if (CanSplit())
+        return RasterisePart(w, h, {0, 0, w, h});
+    return m_text.empty() ? nullptr : LoadSized(m_text, w, h);
+}
+
+SDL_Surface* SvgImage::RasterisePart(int w, int h, SDL_Rect part) const
+{
+    if (!CanSplit() || w < 1 || h < 1 || part.w < 1 || part.h < 1)
+        return nullptr;
+    // The part's own box in user units, drawn over exactly its pixels: stretched, not fitted.
+    double unitsX = m_boxW / w, unitsY = m_boxH / h;
+    std::string doc;
+    doc.reserve(m_text.size() + 160);
+    doc.append(m_text, 0, m_rootBegin).append("<svg").append(m_keptAttributes);
+    doc.append(" width=\"").append(std::to_string(part.w)).append("\" height=\"");
+    doc.append(std::to_string(part.h)).append("\" viewBox=\"");
+    AppendNumber(doc, m_boxX + part.x * unitsX);
+    doc.append(" ");
+    AppendNumber(doc, m_boxY + part.y * unitsY);
+    doc.append(" ");
+    AppendNumber(doc, part.w * unitsX);
+    doc.append(" ");
+    AppendNumber(doc, part.h * unitsY);
+    doc.append("\" preserveAspectRatio=\"none\">").append(m_text, m_rootEnd);
+    SDL_Surface* surface = LoadSized(doc, part.w, part.h);
+    if (surface && (surface->w != part.w || surface->h != part.h))
+    {
+        SDL_SetError("SVG rasterised at %dx%d instead of %dx%d", surface->w, surface->h, part.w, part.h);
+        SDL_FreeSurface(surface);
+        return nullptr;
+    }
+    return surface;
+}
+
+} // namespace engine

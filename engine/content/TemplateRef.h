@@ -5,7 +5,7 @@
 namespace engine
 {
 
-/// A template named in content ("Bottle", "levels/Crate"); clone it with
+/// A template named in content ("Box", "props/Stand"); clone it with
 /// Engine::Current().Instantiate(ref.name, position, rotation). Empty when content gave null.
 struct TemplateRef
 {

@@ -7,8 +7,8 @@ namespace engine
 {
 
 /// A call that a control or listener list makes: an operation of a component on a target object,
-/// with its argument. In content: {"target": "Path/To/Object", "component": "GameManager",
-/// "op": "TouchControl", "arg": 1}; "arg" is optional.
+/// with its argument. In content: {"target": "Path/To/Object", "component": "Door",
+/// "op": "Open", "arg": 1}; "arg" is optional.
 struct Binding
 {
     std::string targetPath;

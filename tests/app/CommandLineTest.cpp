@@ -68,14 +68,15 @@ TEST_F(CommandLine, HeadlessRunsAreDeterministicAndTraceTheStart)
 
 TEST_F(CommandLine, PastTheLastLevelTheLevelIsRedrawn)
 {
-    ASSERT_EQ(Topple("prefs set Level 85" + Data()).status, 0);
+    // The main chapter has 100 level objects.
+    ASSERT_EQ(Topple("prefs set Level 150" + Data()).status, 0);
     ASSERT_EQ(Topple("--headless --frames 10 --scene Main --trace " + (dir / "t.jsonl").string() + Data()).status, 0);
     std::string t = Read(dir / "t.jsonl");
-    EXPECT_NE(t.find("\"text\":\"Lvl : 86\""), std::string::npos);
-    EXPECT_NE(t.find("\"line\":\"LevelNo85\""), std::string::npos);
-    EXPECT_NE(t.find("\"template\":\"balls/Ball5\""), std::string::npos);
+    EXPECT_NE(t.find("\"text\":\"Lvl : 151\""), std::string::npos);
+    EXPECT_NE(t.find("\"line\":\"LevelNo150\""), std::string::npos);
+    EXPECT_NE(t.find("\"template\":\"balls/Ball0\""), std::string::npos) << "the ball kind comes from the saved 150";
     Result level = Topple("prefs get Level" + Data());
-    EXPECT_LT(std::stoi(level.out), 85) << "a level inside the list was saved";
+    EXPECT_LT(std::stoi(level.out), 100) << "a level inside the list was saved";
 }
 
 TEST_F(CommandLine, PrefsTakeTheirTypeFromTheGamesKeys)

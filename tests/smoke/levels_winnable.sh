@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Every shipped level is winnable with the balls it gives: each stored winning play under
 # tests/levels/<chapter>/NN.txt (found by tools/solver) is replayed headless by the game itself
-# and its trace must end the level with a win. Also checks that every level object of the game
-# scene has its play.
+# and its trace must end the level with a win and no loss. Also checks that every level object
+# of the game scene has its play.
 set -euo pipefail
 TOPPLE=$1
 SRC=$2
@@ -20,12 +20,13 @@ replay() { # FILE -> "ok FILE" or "FAIL FILE: why"
   "$TOPPLE" --data-dir "$dir" prefs set "$key" "$index" >/dev/null
   "$TOPPLE" --headless --frames "$frames" --scene Main --script "$file" --trace "$dir/trace.jsonl" \
     --data-dir "$dir" >/dev/null 2>&1
-  local outcome
-  outcome=$(grep '"ev":"outcome"' "$dir/trace.jsonl" | head -1)
-  if [[ $outcome == *'"result":"win"'* ]]; then
+  # A win, and no game-over panel beside it (a win while a loss is pending shows both).
+  local outcomes
+  outcomes=$(grep '"ev":"outcome"' "$dir/trace.jsonl" | tr '\n' ' ')
+  if [[ $outcomes == *'"result":"win"'* && $outcomes != *'"result":"loss"'* ]]; then
     echo "ok $file"
   else
-    echo "FAIL $file: ${outcome:-no outcome within $frames frames}"
+    echo "FAIL $file: ${outcomes:-no outcome within $frames frames}"
   fi
 }
 export -f replay

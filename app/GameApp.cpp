@@ -92,6 +92,7 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     }
     if (o.seed)
         services.device->random.Seed(*o.seed);
+    services.device->analytics = std::make_unique<engine::JsonLinesAnalytics>(dataDir + "/analytics.jsonl");
     services.prefs = engine::OpenSqlitePrefStore(dataDir + "/prefs.sqlite");
     services.prefs->SetWriteObserver([](const std::string& key, const engine::PrefValue* value) {
         nlohmann::json f = {{"key", key}};

@@ -78,4 +78,11 @@ bool Device::OpenURL(const std::string& url)
     return ok;
 }
 
+void Device::ReportEvent(const std::string& name)
+{
+    Trace::Get().Event("analytics", {{"name", name}});
+    if (analytics)
+        analytics->CustomEvent(name);
+}
+
 } // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/device/Analytics.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -53,6 +54,8 @@ public:
     Platform platform = Platform::Other;
     std::unique_ptr<IReachability> reachability;
     std::unique_ptr<IUrlOpener> urlOpener;
+    /// Where custom events go; none drops them (they still reach the trace).
+    std::unique_ptr<IAnalytics> analytics;
     Random random;
 
     /// Headless: platform Other, reachable, links recorded (trace) but not opened, seed 1.
@@ -61,6 +64,8 @@ public:
     static std::unique_ptr<Device> CreateDesktop();
     /// Opens a link with the opener; on failure logs one line and changes nothing else.
     bool OpenURL(const std::string& url);
+    /// Reports a custom event to the analytics service and the trace.
+    void ReportEvent(const std::string& name);
 };
 
 } // namespace engine

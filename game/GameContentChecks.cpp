@@ -6,6 +6,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/LevelControlTypes.h"
 #include "game/level/OutcomeContentChecks.h"
+#include "game/menu/MenuExtraTypes.h"
 #include "game/slingshot/SlingshotContentChecks.h"
 #include "game/targets/MechanismTypes.h"
 #include "game/targets/TargetTypes.h"
@@ -61,6 +62,7 @@ void AddGameContentChecks()
     AddTargetContentChecks();
     AddMechanismContentChecks();
     AddTestSceneChecks();
+    AddMenuExtraChecks();
 }
 
 } // namespace game

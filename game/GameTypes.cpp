@@ -9,6 +9,7 @@
 #include "game/level/GameManager.h"
 #include "game/level/LevelControlTypes.h"
 #include "game/level/OutcomeTypes.h"
+#include "game/menu/MenuExtraTypes.h"
 #include "game/slingshot/BallBehaviourTypes.h"
 #include "game/slingshot/SlingshotTypes.h"
 #include "game/slingshot/Trajectory.h"
@@ -92,6 +93,7 @@ void RegisterGameTypes()
     RegisterTargetTypes();
     RegisterMechanismTypes();
     RegisterTestSceneTypes();
+    RegisterMenuExtraTypes();
 }
 
 } // namespace game

@@ -7,6 +7,7 @@
 #include "game/level/LevelControlTypes.h"
 #include "game/level/OutcomeContentChecks.h"
 #include "game/menu/MenuExtraTypes.h"
+#include "game/menu/MenuTypes.h"
 #include "game/slingshot/SlingshotContentChecks.h"
 #include "game/targets/MechanismTypes.h"
 #include "game/targets/TargetTypes.h"
@@ -63,6 +64,7 @@ void AddGameContentChecks()
     AddMechanismContentChecks();
     AddTestSceneChecks();
     AddMenuExtraChecks();
+    AddMenuContentChecks();
 }
 
 } // namespace game

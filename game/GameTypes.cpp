@@ -10,6 +10,7 @@
 #include "game/level/LevelControlTypes.h"
 #include "game/level/OutcomeTypes.h"
 #include "game/menu/MenuExtraTypes.h"
+#include "game/menu/MenuTypes.h"
 #include "game/slingshot/BallBehaviourTypes.h"
 #include "game/slingshot/SlingshotTypes.h"
 #include "game/slingshot/Trajectory.h"
@@ -94,6 +95,7 @@ void RegisterGameTypes()
     RegisterMechanismTypes();
     RegisterTestSceneTypes();
     RegisterMenuExtraTypes();
+    RegisterMenuTypes();
 }
 
 } // namespace game

@@ -34,6 +34,17 @@ public:
     static float GetSlingShotUpgradePowerAmout();
     static void SetSlingShotUpgradePowerAmout(float amount);
 
+    /// "Music": 0 = sound on, any other value = off.
+    static int GetMusic();
+    static void SetMusic(int music);
+    /// The star key of a chapter's level: prefix ("Stars", "BreakableStars", "ChrismasStars") + level.
+    static int GetLevelStars(const std::string& prefix, int level);
+    /// "UnlockBall" + ball: 1 when that ball has been bought.
+    static int GetBallUnlock(int ball);
+    static void SetBallUnlock(int ball, int value);
+    /// "RewardAdCallDB": replace.
+    static void SetRewardAdCallDB(int value);
+
     // Pairs that the game keeps but does not call.
     static void SetStars(int levelNumber, int stars);
     static int GetStars();

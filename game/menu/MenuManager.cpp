@@ -1,0 +1,115 @@
+#include "game/menu/MenuManager.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Text.h"
+#include "game/menu/MenuObjects.h"
+#include "game/progress/PlayerPrefManager.h"
+#include <algorithm>
+
+namespace game
+{
+
+namespace
+{
+using menu_objects::Show;
+using menu_objects::Switch;
+
+/// Lights the first `stars` star children (0..2) of a level button: 3, 2 or 1; none otherwise.
+void LightStars(engine::SceneObject* button, int stars)
+{
+    if (!button || stars < 1 || stars > 3)
+        return;
+    const std::vector<engine::Transform*>& children = button->transform.GetChildren();
+    size_t lit = std::min(static_cast<size_t>(stars), children.size());
+    for (size_t i = 0; i < lit; ++i)
+        children[i]->GetOwner()->SetActive(true);
+}
+
+/// Stars of the levels done in one chapter. The done counter is read again after every level;
+/// the loop also stops at the last button, so a counter past the buttons cannot run off them.
+void ShowChapterStars(const std::vector<MenuManager::ObjectRef>& buttons, const std::string& prefix,
+                      int (*done)())
+{
+    for (int k = 0; k < done() && static_cast<size_t>(k) < buttons.size(); ++k)
+        LightStars(buttons[static_cast<size_t>(k)].Get(), PlayerPrefManager::GetLevelStars(prefix, k));
+}
+
+/// Hides the locks 0..done (done itself included), never past the last lock. A negative
+/// counter counts as 0: level 0 of a chapter is always open.
+void HideChapterLocks(const std::vector<MenuManager::ObjectRef>& locks, int done)
+{
+    size_t last = static_cast<size_t>(std::max(done, 0));
+    for (size_t i = 0; i <= last && i < locks.size(); ++i)
+        Switch(locks[i], false);
+}
+} // namespace
+
+void MenuManager::OnStart()
+{
+    levelcCounter = PlayerPrefManager::GetLevelDone();
+    levelBreakablecCounter = PlayerPrefManager::GetBreakableLevelDone();
+    levelChrismasCounter = PlayerPrefManager::GetChrismasLevelDone();
+    engine::Engine::Current().GetClock().SetTimeScale(1.0f);
+    ApplyMusicSetting();
+    SetUpCoins();
+    ballCounter = 0;
+    if (!balls.empty())
+        Switch(balls[0], true);
+    ShowStars();
+    HideLocks();
+    SetUpUpgradePrice();
+}
+
+void MenuManager::ApplyMusicSetting()
+{
+    bool off = PlayerPrefManager::GetMusic() != 0;
+    engine::Engine::Current().GetAudio().SetListenerVolume(off ? 0.0f : 1.0f);
+    Switch(Music, !off);
+    Switch(MusicOn, !off);
+    Switch(MusicOff, off);
+}
+
+void MenuManager::ShowStars()
+{
+    ShowChapterStars(buttonsList, "Stars", &PlayerPrefManager::GetLevelDone);
+    ShowChapterStars(BreakablebuttonsList, "BreakableStars", &PlayerPrefManager::GetBreakableLevelDone);
+    ShowChapterStars(ChrismasbuttonsList, "ChrismasStars", &PlayerPrefManager::GetChrismasLevelDone);
+}
+
+void MenuManager::HideLocks()
+{
+    HideChapterLocks(levelLocks, PlayerPrefManager::GetLevelDone());
+    HideChapterLocks(BreakablelevelLocks, levelBreakablecCounter);
+    HideChapterLocks(ChrismaslevelLocks, levelChrismasCounter);
+}
+
+void MenuManager::OpenChapters()
+{
+    // Uses the counter read at start: a chapter opened meanwhile waits for the next visit.
+    if (levelcCounter >= 6)
+    {
+        Switch(chapter2button, true);
+        Switch(chapter2unactive, false);
+    }
+    Switch(chapter3button, true);
+    Switch(chapter3unactive, false);
+}
+
+void MenuManager::ShowDoneCounters()
+{
+    auto line = [](int done, size_t total) { return std::to_string(done) + "/" + std::to_string(total); };
+    Show(JungleLevelesPassed, line(PlayerPrefManager::GetLevelDone(), buttonsList.size()));
+    Show(BreakableLevelesPassed,
+         line(PlayerPrefManager::GetBreakableLevelDone(), BreakablebuttonsList.size()));
+    Show(ChrismasLevelsPassed, line(PlayerPrefManager::GetChrismasLevelDone(), ChrismasbuttonsList.size()));
+}
+
+void MenuManager::OnUpdate()
+{
+    OpenChapters();
+    GrowBar();
+    ShowDoneCounters();
+}
+
+} // namespace game

@@ -1,0 +1,91 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/runtime/Engine.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "game/menu/MenuManager.h"
+#include "game/progress/PlayerPrefManager.h"
+#include <array>
+
+namespace game
+{
+
+namespace
+{
+constexpr std::array<int, 5> kUpgradePrices = {20, 35, 50, 60, 75};
+
+void Show(const engine::Ref<engine::Text>& text, int value)
+{
+    if (engine::Text* t = text.Get())
+        t->SetText(std::to_string(value));
+}
+
+void Disable(const engine::Ref<engine::Button>& button)
+{
+    if (engine::Button* b = button.Get())
+        b->SetInteractable(false);
+}
+} // namespace
+
+int MenuManager::UpgradePrice(int bought)
+{
+    if (bought < 0 || bought >= static_cast<int>(kUpgradePrices.size()))
+        return -1;
+    return kUpgradePrices[static_cast<size_t>(bought)];
+}
+
+void MenuManager::SetUpCoins()
+{
+    fillAmount = PlayerPrefManager::GetSlingShotUpgradePowerAmout();
+    audioSource = GetSceneObject()->GetComponent<engine::AudioSource>();
+    coins = PlayerPrefManager::GetCoins();
+    Show(coinText, coins);
+}
+
+void MenuManager::SetUpUpgradePrice()
+{
+    int price = UpgradePrice(PlayerPrefManager::GetSlingShotUgrade());
+    if (price >= 0)
+        Show(slingShotPrice, price);
+    // The button follows the bar's key, not the step count: the two keys are separate.
+    if (fillAmount == 1.0f)
+        Disable(upgradeButton);
+}
+
+void MenuManager::UpgradeSlingShot()
+{
+    coins = PlayerPrefManager::GetCoins();
+    int bought = PlayerPrefManager::GetSlingShotUgrade();
+    int cost = UpgradePrice(bought);
+    if (cost < 0 || coins < cost)
+        return;
+    coins -= cost;
+    int next = UpgradePrice(bought + 1);
+    if (next >= 0)
+        Show(slingShotPrice, next);
+    else
+        Disable(upgradeButton);
+    CompleteUpgrade(coins);
+}
+
+void MenuManager::CompleteUpgrade(int remaining)
+{
+    fillAmount += 0.2f;
+    PlayerPrefManager::SetSlingShotUpgradePowerAmout(fillAmount);
+    if (engine::AudioSource* source = audioSource.Get())
+        source->PlayOneShot(upGradeSound, 1.0f);
+    PlayerPrefManager::SetSlingShotUpgrade(1);
+    Show(coinText, remaining);
+    PlayerPrefManager::SetRemainingCoins(remaining);
+}
+
+void MenuManager::GrowBar()
+{
+    engine::Image* bar = fillImage.Get();
+    if (!bar || bar->fillAmount > fillAmount)
+        return;
+    // Grows at fillAmount per second until it just passes its target; the image clamps to 0..1.
+    bar->SetFillAmount(bar->fillAmount + fillAmount * engine::Engine::Current().GetClock().DeltaTime());
+}
+
+} // namespace game

@@ -68,6 +68,7 @@ void InputSystem::Press(Scene& scene, const PointerEvent& e)
 {
     m_held = true;
     m_pressedThisFrame = true;
+    m_clickCancelled = false;
     SceneObject* handler = nullptr;
     if (IsTargeted(e))
         handler = e.target.Get();
@@ -93,6 +94,15 @@ void InputSystem::Press(Scene& scene, const PointerEvent& e)
         p->PointerDown();
 }
 
+void InputSystem::CancelClick()
+{
+    if (!m_held)
+        return;
+    m_clickCancelled = true;
+    if (Button* b = m_pressedWidget.Get() ? m_pressedWidget.Get()->GetComponent<Button>() : nullptr)
+        b->m_held = false;
+}
+
 void InputSystem::Release(Scene& scene, const PointerEvent& e)
 {
     m_held = false;
@@ -110,7 +120,7 @@ void InputSystem::Release(Scene& scene, const PointerEvent& e)
             over = e.target.Get();
         else if (Widget* hit = RaycastUi(scene, e.screen))
             over = FindPointerHandler(*hit);
-        if (button && over == pressed)
+        if (button && over == pressed && !m_clickCancelled)
             button->Click();
     }
     if (SceneObject* pressed = m_pressedObject.Get())

@@ -48,6 +48,8 @@ public:
     bool WasPressedThisFrame() const { return m_pressedThisFrame; }
     /// Whether the pointer came up during this frame's dispatch.
     bool WasReleasedThisFrame() const { return m_releasedThisFrame; }
+    /// Turns the current press into a drag (a scroll view moving): its release clicks no button.
+    void CancelClick();
 
     /// Queues a press and release at the centre of the Button at `objectPath`, as a player would
     /// click it next frame. False, with the reason in `why` (or the log when null), when there is
@@ -73,6 +75,7 @@ private:
     bool m_releasedThisFrame = false;
     Vec2 m_position;
     Ref<SceneObject> m_pressedWidget; ///< the UI handler object that got the press
+    bool m_clickCancelled = false;    ///< the press became a drag; its release clicks nothing
     Ref<SceneObject> m_pressedObject; ///< the collider object that got the press
 };
 

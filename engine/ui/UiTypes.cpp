@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
@@ -63,6 +64,11 @@ void RegisterUiTypes()
         .Asset("handleSprite", &Scrollbar::handleSprite, "sprite")
         .Field("onValueChanged", &Scrollbar::onValueChanged)
         .Op("SetValue", &Scrollbar::SetValue);
+    RegisterWidget<ScrollRect>("ScrollRect")
+        .Field("content", &ScrollRect::content)
+        .Field("horizontalScrollbar", &ScrollRect::horizontalScrollbar)
+        .Field("travel", &ScrollRect::travel)
+        .Field("dragThreshold", &ScrollRect::dragThreshold);
 }
 
 } // namespace engine

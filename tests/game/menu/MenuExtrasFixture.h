@@ -1,0 +1,41 @@
+#pragma once
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/EngineTypes.h"
+#include "game/GameTypes.h"
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
+namespace testing_support
+{
+
+/// An engine with an empty scene, the game's types and the log lines collected.
+struct MenuExtrasFixture : ::testing::Test
+{
+    engine::Engine e{{}};
+    std::vector<std::string> logLines;
+
+    MenuExtrasFixture()
+    {
+        engine::RegisterEngineTypes();
+        game::RegisterGameTypes();
+        engine::Log::SetQuiet(true);
+        engine::Log::SetSink([this](const std::string& line) { logLines.push_back(line); });
+        e.LoadScene("Menu");
+        logLines.clear(); // the empty scene's own note
+    }
+    ~MenuExtrasFixture() override { engine::Log::SetSink(nullptr); }
+
+    /// A new active object, under `parent` when given.
+    engine::SceneObject* Make(const std::string& name, engine::SceneObject* parent = nullptr)
+    {
+        engine::SceneObject* o = e.GetScene().CreateObject(name, parent);
+        engine::Scene::Activate({o});
+        return o;
+    }
+    void Frame() { e.RunFrame(1.0f / 60.0f); }
+};
+
+} // namespace testing_support

@@ -14,6 +14,7 @@ struct SdlContext
     SDL_Renderer* renderer = nullptr;
     bool vsync = false; ///< the renderer reported vertical sync
     bool ttf = false;   ///< SDL_ttf was started by this context
+    bool redraw = true; ///< the window lost or changed what it shows: draw the next frame whatever it holds
     SdlContext() = default;
     SdlContext(const SdlContext&) = delete;
     SdlContext& operator=(const SdlContext&) = delete;

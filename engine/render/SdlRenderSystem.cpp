@@ -1,5 +1,6 @@
 #include "engine/render/SdlRenderSystem.h"
 #include "engine/core/Log.h"
+#include "engine/render/DrawListCompare.h"
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
@@ -18,8 +19,13 @@ SdlRenderSystem::~SdlRenderSystem() = default;
 
 void SdlRenderSystem::Present(const DrawList& list, Color clear)
 {
+    // A still screen costs nothing: no drawing, no present, and the caches keep their age.
+    if (m_frames > 0 && !m_context->redraw && SameColor8(clear, m_lastClear) && LooksTheSame(list, m_shown))
+        return;
+    m_context->redraw = false;
     ++m_frames;
     m_lastClear = clear;
+    m_shown = list;
     DrawFrame(list, clear);
     SDL_RenderPresent(m_renderer);
     m_sprites.Trim(m_frames);

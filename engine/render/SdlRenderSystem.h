@@ -11,7 +11,9 @@ namespace engine
 
 /// Draws the frame with SDL_Renderer on the logical 1280x720 screen that SDL scales into the
 /// window (letterboxed). Sprites come from the sprite cache, text from the text cache, rectangles
-/// and bands are triangles. Made by SdlWindow::MakeRenderSystem.
+/// and bands are triangles. A frame that looks the same as the one on screen is neither drawn nor
+/// presented (the window keeps showing it) unless the window asked for a redraw. Made by
+/// SdlWindow::MakeRenderSystem.
 class SdlRenderSystem : public RenderSystem
 {
 public:
@@ -45,6 +47,7 @@ private:
     SdlTextCache m_text;
     SdlGeometry m_geometry;
     Color m_lastClear;
+    DrawList m_shown; ///< the frame on screen: a frame that looks the same is not drawn again
     uint64_t m_frames = 0;
     bool m_warmedUp = false;
 };

@@ -123,6 +123,16 @@ bool SdlWindow::PumpEvents(InputSystem& input)
                 input.Queue({up ? Kind::Release : Kind::Move, TouchToScreen(e.tfinger.x, e.tfinger.y)});
             }
             break;
+        // What the window shows may be gone or scaled: the next frame is drawn whatever it holds.
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
+                m_context->redraw = true;
+            break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            m_context->redraw = true;
+            break;
         default:
             break;
         }

@@ -3,6 +3,7 @@
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <cmath>
+#include <filesystem>
 
 namespace engine
 {
@@ -52,6 +53,9 @@ SdlMixerBackend::~SdlMixerBackend()
     if (!m_loader.WaitOpen().ok)
         return;
     Mix_HaltChannel(-1);
+    Mix_HaltMusic();
+    if (m_stream)
+        Mix_FreeMusic(m_stream);
     for (auto& [name, chunk] : m_chunks)
         if (chunk)
             Mix_FreeChunk(chunk);
@@ -65,12 +69,35 @@ SdlMixerBackend::~SdlMixerBackend()
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+bool SdlMixerBackend::WantsStream(int voice, const std::string& path) const
+{
+    if (path.empty() || (m_streamVoice >= 0 && m_streamVoice != voice))
+        return false;
+    std::error_code ec;
+    uintmax_t bytes = std::filesystem::file_size(path, ec);
+    return !ec && bytes >= kStreamBytes;
+}
+
 bool SdlMixerBackend::Start(int voice, const std::string& name, const std::string& path, float volume,
                             bool loop)
 {
     m_waiting[static_cast<size_t>(voice)].reset();
+    if (voice == m_streamVoice)
+        Stop(voice);
     if (m_device == Device::Missing)
         return m_silent->Start(voice, name, path, volume, loop);
+    if (loop && WantsStream(voice, path))
+    {
+        if (m_device == Device::Opening)
+        {
+            // Streamed once the device is open; nothing to decode meanwhile.
+            m_streamVoice = voice;
+            m_waiting[static_cast<size_t>(voice)] = Waiting{name, path, volume, true};
+            return true;
+        }
+        if (PlayStream(voice, name, path, volume))
+            return true;
+    }
     if (m_device == Device::Open)
     {
         auto it = m_chunks.find(name);
@@ -93,6 +120,17 @@ bool SdlMixerBackend::Start(int voice, const std::string& name, const std::strin
 void SdlMixerBackend::Stop(int voice)
 {
     m_waiting[static_cast<size_t>(voice)].reset();
+    if (voice == m_streamVoice)
+    {
+        m_streamVoice = -1;
+        if (m_stream)
+        {
+            Mix_HaltMusic();
+            Mix_FreeMusic(m_stream);
+            m_stream = nullptr;
+        }
+        return;
+    }
     if (m_device == Device::Missing)
         m_silent->Stop(voice);
     else if (m_device == Device::Open)
@@ -103,6 +141,8 @@ void SdlMixerBackend::SetVolume(int voice, float volume)
 {
     if (auto& w = m_waiting[static_cast<size_t>(voice)])
         w->volume = volume;
+    else if (voice == m_streamVoice)
+        Mix_VolumeMusic(MixVolume(volume));
     else if (m_device == Device::Open)
         Mix_Volume(voice, MixVolume(volume));
 }
@@ -113,6 +153,8 @@ bool SdlMixerBackend::IsSounding(int voice) const
         return true;
     if (m_device == Device::Missing)
         return m_silent->IsSounding(voice);
+    if (voice == m_streamVoice)
+        return Mix_PlayingMusic() != 0;
     return m_device == Device::Open && Mix_Playing(voice) != 0;
 }
 
@@ -148,6 +190,7 @@ void SdlMixerBackend::TakeOpen(const SdlAudioLoader::OpenResult& open)
         return;
     }
     m_device = Device::Missing;
+    m_streamVoice = -1;
     Log::Line("audio: no sound device (" + open.error + "), playing silently");
     m_silent = std::make_unique<HeadlessAudioBackend>(static_cast<int>(m_waiting.size()));
     for (size_t i = 0; i < m_waiting.size(); ++i)
@@ -183,6 +226,19 @@ void SdlMixerBackend::StartWaiting()
         auto& w = m_waiting[i];
         if (!w)
             continue;
+        if (w->stream)
+        {
+            Waiting loop = std::move(*w);
+            w.reset();
+            if (PlayStream(static_cast<int>(i), loop.name, loop.path, loop.volume))
+                continue;
+            // Decoded after all, like a short loop.
+            m_streamVoice = -1;
+            loop.stream = false;
+            Want(loop.name, loop.path);
+            w = std::move(loop);
+            continue;
+        }
         auto it = m_chunks.find(w->name);
         if (it == m_chunks.end())
             continue;
@@ -209,6 +265,21 @@ Mix_Chunk* SdlMixerBackend::LoadNow(const std::string& name, const std::string& 
         Log::Line("audio: cannot load clip '" + name + "': " + Mix_GetError());
     m_chunks.emplace(name, chunk);
     return chunk;
+}
+
+bool SdlMixerBackend::PlayStream(int voice, const std::string& name, const std::string& path, float volume)
+{
+    Mix_Music* music = Mix_LoadMUS(path.c_str());
+    if (music && Mix_VolumeMusic(MixVolume(volume)) >= 0 && Mix_PlayMusic(music, -1) == 0)
+    {
+        m_stream = music;
+        m_streamVoice = voice;
+        return true;
+    }
+    Log::Line("audio: cannot stream clip '" + name + "' (" + Mix_GetError() + "); decoding it instead");
+    if (music)
+        Mix_FreeMusic(music);
+    return false;
 }
 
 bool SdlMixerBackend::Play(int voice, Mix_Chunk* chunk, float volume, bool loop)

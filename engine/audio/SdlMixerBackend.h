@@ -2,6 +2,7 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/audio/SdlAudioLoader.h"
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -10,20 +11,26 @@
 #include <vector>
 
 struct Mix_Chunk;
+typedef struct _Mix_Music Mix_Music;
 
 namespace engine
 {
 
 /// Plays through SDL_mixer: 44100 Hz stereo, one mixer channel per voice, clips loaded once.
-/// The device opens, and loop clips (music: long to resample) decode, on a loader thread, so no
-/// frame waits for them. Mixer calls are never concurrent: the loader makes its last one when
-/// the device is open, and this backend makes its first only after seeing that in Advance.
-/// A loop whose device or clip is not ready yet counts as sounding and starts (at its latest
-/// volume) as soon as both are; a one-shot asked for before the device is open is dropped, as it
-/// would be over by then. Without a device: one log line, then silent play like the headless backend.
+/// The device opens, and short loop clips decode, on a loader thread, so no frame waits for them.
+/// A long loop (a file of kStreamBytes or more: music) is not decoded at all but streamed from its
+/// file as the mixer's one music stream, so it never sits in memory whole; a second long loop
+/// while the stream is taken decodes like a short one. Mixer calls are never concurrent: the
+/// loader makes its last one when the device is open, and this backend makes its first only after
+/// seeing that in Advance. A loop whose device or clip is not ready yet counts as sounding and
+/// starts (at its latest volume) as soon as both are; a one-shot asked for before the device is
+/// open is dropped, as it would be over by then. Without a device: one log line, then silent play
+/// like the headless backend.
 class SdlMixerBackend : public AudioBackend
 {
 public:
+    /// Loop files from this size on are streamed rather than decoded.
+    static constexpr uintmax_t kStreamBytes = 256 * 1024;
     /// Opens the default device for `voices` voices (what the game uses).
     static SdlAudioLoader::Opener DefaultDevice(int voices);
     /// Starts opening the device with `open` on the loader thread; returns at once.
@@ -55,6 +62,7 @@ private:
         std::string name;
         std::string path;
         float volume = 0.0f;
+        bool stream = false; ///< plays as the music stream
     };
     void TakeOpen(const SdlAudioLoader::OpenResult& open);
     void TakeDecoded();
@@ -62,6 +70,10 @@ private:
     void Want(const std::string& name, const std::string& path);
     Mix_Chunk* LoadNow(const std::string& name, const std::string& path);
     bool Play(int voice, Mix_Chunk* chunk, float volume, bool loop);
+    /// Starts the music stream of `path` for `voice`; false (with a log line) when it cannot.
+    bool PlayStream(int voice, const std::string& name, const std::string& path, float volume);
+    /// Whether a loop of `path` for `voice` should take the music stream.
+    bool WantsStream(int voice, const std::string& path) const;
 
     SdlAudioLoader m_loader;
     Device m_device = Device::Opening;
@@ -71,6 +83,8 @@ private:
     std::unordered_map<std::string, Mix_Chunk*> m_chunks; ///< nullptr: failed once, not tried again
     std::vector<SampleBuffer> m_samples;         ///< what the chunks made from decoded clips point into
     std::unordered_set<std::string> m_requested; ///< clips given to the loader
+    int m_streamVoice = -1;                      ///< the voice that has the music stream
+    Mix_Music* m_stream = nullptr;               ///< the stream's music, while it has one
 };
 
 } // namespace engine

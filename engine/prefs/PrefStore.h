@@ -33,8 +33,11 @@ public:
     virtual void DeleteAll() = 0;
     /// Every stored key with its value, sorted by key.
     virtual std::vector<PrefEntry> List() = 0;
-    /// A moment the player cannot feel (scene load, exit): tidy up the store's journal.
+    /// Tidies up the store's journal now, the caller waiting for it (exit).
     virtual void Checkpoint() {}
+    /// A moment such as a scene load: the store may tidy up its journal meanwhile, without making
+    /// the caller wait (a store without a journal does nothing).
+    virtual void RequestCheckpoint() {}
 
     /// Called after every write with the key and the new value (DeleteAll reports key "*").
     void SetWriteObserver(std::function<void(const std::string&, const PrefValue*)> fn)

@@ -81,8 +81,10 @@ std::unique_ptr<IPrefStore> SqlitePrefStore::Open(const std::string& path)
                           "); keeping preferences in memory for this run"));
         return std::make_unique<MemoryPrefStore>();
     }
-    // Start-up is a moment the player cannot feel: the first write should not pay for a fresh log.
-    store->Checkpoint();
+    // The journal left by the last run is copied back, and the log started afresh (which waits for
+    // the disk), on the checkpointer's thread: neither start-up nor the first write waits for it.
+    if (store->m_checkpointer)
+        store->m_checkpointer->Request();
     return store;
 }
 
@@ -252,6 +254,12 @@ void SqlitePrefStore::Checkpoint()
     sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     PollForLocks(m_db, kPrefBusyMs);
     StartLogAfresh(m_db);
+}
+
+void SqlitePrefStore::RequestCheckpoint()
+{
+    if (m_checkpointer && m_checkpointer->LogFrames() >= kTidyFrames)
+        m_checkpointer->Request();
 }
 
 SqlitePrefStore::CheckpointStats SqlitePrefStore::GetCheckpointStats() const

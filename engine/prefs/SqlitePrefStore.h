@@ -40,6 +40,11 @@ public:
     std::vector<PrefEntry> List() override;
     /// Copies the journal into the file and empties it; waits for a background checkpoint to end.
     void Checkpoint() override;
+    /// Has the background thread copy the journal back when it has grown past kTidyFrames pages;
+    /// returns at once.
+    void RequestCheckpoint() override;
+    /// Journal length (pages) from which RequestCheckpoint asks for a checkpoint.
+    static constexpr int kTidyFrames = 128;
 
     struct CheckpointStats
     {

@@ -37,6 +37,10 @@ public:
     /// Called on the writer's thread after each commit with the length of the log. Cheap and never
     /// waits for a checkpoint in progress.
     void OnCommit(int frames);
+    /// Asks the thread for a checkpoint that also starts the log afresh; returns at once.
+    void Request();
+    /// The length of the log (in pages) at the writer's last commit; writer's thread only.
+    int LogFrames() const { return m_lastFrames; }
     /// Waits for a running checkpoint to end and keeps others from starting while the lock is held.
     std::unique_lock<std::mutex> Hold() { return std::unique_lock<std::mutex>(m_working); }
     /// Checkpoints run so far, and those of them that held writers off (for measurements).
@@ -44,7 +48,6 @@ public:
     int Restarts() const;
 
 private:
-    void Request();
     void Run();
     /// Copies the log back and starts it afresh when it could; true when it held writers off.
     bool CopyBack(sqlite3* db);

@@ -111,7 +111,7 @@ void Engine::DoLoadScene(const std::string& name)
     m_scene = std::make_unique<Scene>(name);
     for (auto& o : kept)
         m_scene->Adopt(std::move(o));
-    m_services.prefs->Checkpoint();
+    m_services.prefs->RequestCheckpoint();
     Trace::Get().Event("scene", {{"name", name}});
     if (!m_sceneBuilder || !m_sceneBuilder(*m_scene, name))
         Log::Line("no scene named '" + name + "'");

@@ -60,6 +60,39 @@ TEST(SdlMixerBackendTest, LoopAskedForBeforeTheDeviceIsOpenSoundsOnceItIs)
     EXPECT_EQ(Mix_Playing(2), 1) << "once open, a one-shot sounds at once";
 }
 
+TEST(SdlMixerBackendTest, LongLoopIsStreamedAndASecondLongLoopDecodes)
+{
+    std::filesystem::path dir = ClipDir("stream");
+    // 16-bit mono at 22050 Hz: a file just over the streaming size.
+    float seconds = static_cast<float>(SdlMixerBackend::kStreamBytes) / 2.0f / 22050.0f + 0.5f;
+    std::string music = WriteWav(dir, "music", seconds, 22050, true);
+    std::string other = WriteWav(dir, "other", seconds, 22050, true);
+    ScopedAudioDriver driver("dummy");
+    std::promise<void> gate;
+    SdlMixerBackend b(kVoices, Gated(gate.get_future().share(), SdlMixerBackend::DefaultDevice(kVoices)));
+
+    ASSERT_TRUE(b.Start(0, "music", music, 0.5f, true));
+    b.SetVolume(0, 0.25f);
+    ASSERT_TRUE(b.Start(1, "other", other, 1.0f, true));
+    gate.set_value();
+    b.WaitUntilReady();
+    EXPECT_EQ(Mix_PlayingMusic(), 1) << "the first long loop is the music stream";
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME / 4) << "at the volume it was given while waiting";
+    EXPECT_EQ(Mix_Playing(0), 0) << "it takes no channel";
+    EXPECT_EQ(Mix_Playing(1), 1) << "the second long loop decodes onto its channel";
+    EXPECT_TRUE(b.IsSounding(0));
+    b.SetVolume(0, 1.0f);
+    EXPECT_EQ(Mix_VolumeMusic(-1), MIX_MAX_VOLUME);
+
+    b.Stop(0);
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+    EXPECT_FALSE(b.IsSounding(0));
+    ASSERT_TRUE(b.Start(2, "music", music, 1.0f, true)) << "the free stream goes to the next long loop";
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+    EXPECT_EQ(Mix_Playing(2), 0);
+    EXPECT_TRUE(b.IsSounding(2));
+}
+
 TEST(SdlMixerBackendTest, LoopWaitingForAMissingDevicePlaysSilently)
 {
     std::string music = WriteWav(ClipDir("missing"), "music", 0.5f);

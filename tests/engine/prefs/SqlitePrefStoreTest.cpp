@@ -281,6 +281,87 @@ TEST_F(SqlitePrefStoreTest, WriterKilledMidLoopKeepsEveryWriteItReported)
     EXPECT_TRUE(m_log.empty());
 }
 
+/// Writes, perhaps a scene load's checkpoint request between them, and then the process dies.
+struct CrashCase
+{
+    const char* name;
+    int writesBefore;
+    bool sceneLoad; ///< RequestCheckpoint after the first writes
+    int writesAfter;
+};
+
+class StoreCrashTest : public SqlitePrefStoreTest, public ::testing::WithParamInterface<CrashCase>
+{
+};
+
+TEST_P(StoreCrashTest, EveryWriteSurvivesTheProcessDyingRightAfter)
+{
+    const CrashCase& c = GetParam();
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+    {
+        auto store = Open();
+        for (int i = 0; i < c.writesBefore; ++i)
+            store->SetInt("Before" + std::to_string(i), i);
+        if (c.sceneLoad)
+            store->RequestCheckpoint();
+        for (int i = 0; i < c.writesAfter; ++i)
+            store->SetString("After" + std::to_string(i), std::to_string(i));
+        // No destructor, no close, no checkpoint: as if the game crashed here.
+        raise(SIGKILL);
+        _exit(1);
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFSIGNALED(status));
+
+    auto store = Open();
+    int lost = 0;
+    for (int i = 0; i < c.writesBefore; ++i)
+        lost += store->GetInt("Before" + std::to_string(i)) != i;
+    for (int i = 0; i < c.writesAfter; ++i)
+        lost += store->GetString("After" + std::to_string(i)) != std::to_string(i);
+    EXPECT_EQ(lost, 0);
+    EXPECT_EQ(store->List().size(), static_cast<size_t>(c.writesBefore + c.writesAfter));
+    EXPECT_TRUE(m_log.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Crashes, StoreCrashTest,
+                         ::testing::Values(CrashCase{"OneWrite", 1, false, 0},
+                                           CrashCase{"SceneLoadRightAfterAWrite", 1, true, 0},
+                                           CrashCase{"LongJournalSceneLoadMoreWrites", 400, true, 50}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(SqlitePrefStoreTest, SceneLoadHasALongJournalCopiedBackInTheBackground)
+{
+    auto opened = Open();
+    auto* store = dynamic_cast<SqlitePrefStore*>(opened.get());
+    ASSERT_NE(store, nullptr);
+    auto passesReach = [&](int n)
+    {
+        for (int i = 0; i < 2000 && store->GetCheckpointStats().passes < n; ++i)
+            usleep(5000);
+        return store->GetCheckpointStats().passes >= n;
+    };
+    // Opening tidies the journal on the checkpointer's thread.
+    ASSERT_TRUE(passesReach(1));
+    const int before = store->GetCheckpointStats().passes;
+    for (int i = 0; i < SqlitePrefStore::kTidyFrames + 50; ++i)
+        store->SetInt("K" + std::to_string(i), i);
+    const auto walBefore = fs::file_size(m_path + "-wal");
+    store->RequestCheckpoint();
+    ASSERT_TRUE(passesReach(before + 1));
+    // The file alone now holds every value, and the log starts over instead of growing.
+    fs::copy_file(m_path, m_dir / "copy.sqlite");
+    auto copy = SqlitePrefStore::Open((m_dir / "copy.sqlite").string());
+    EXPECT_EQ(copy->List().size(), static_cast<size_t>(SqlitePrefStore::kTidyFrames + 50));
+    store->SetInt("Next", 1);
+    EXPECT_EQ(fs::file_size(m_path + "-wal"), walBefore);
+    EXPECT_EQ(store->GetInt("Next"), 1);
+    EXPECT_TRUE(m_log.empty());
+}
+
 /// A file that is no store of ours, by how it came to be.
 struct BadFile
 {

@@ -7,6 +7,7 @@
 #include "game/level/LevelControlTypes.h"
 #include "game/level/OutcomeContentChecks.h"
 #include "game/menu/MenuExtraTypes.h"
+#include "game/menu/MenuPageTypes.h"
 #include "game/menu/MenuTypes.h"
 #include "game/slingshot/SlingshotContentChecks.h"
 #include "game/targets/MechanismTypes.h"
@@ -65,6 +66,7 @@ void AddGameContentChecks()
     AddTestSceneChecks();
     AddMenuExtraChecks();
     AddMenuContentChecks();
+    AddMenuSceneChecks();
 }
 
 } // namespace game

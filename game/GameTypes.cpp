@@ -10,6 +10,7 @@
 #include "game/level/LevelControlTypes.h"
 #include "game/level/OutcomeTypes.h"
 #include "game/menu/MenuExtraTypes.h"
+#include "game/menu/MenuPageTypes.h"
 #include "game/menu/MenuTypes.h"
 #include "game/slingshot/BallBehaviourTypes.h"
 #include "game/slingshot/SlingshotTypes.h"
@@ -96,6 +97,7 @@ void RegisterGameTypes()
     RegisterTestSceneTypes();
     RegisterMenuExtraTypes();
     RegisterMenuTypes();
+    RegisterMenuPageTypes();
 }
 
 } // namespace game

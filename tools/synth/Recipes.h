@@ -18,6 +18,8 @@ std::vector<Recipe> ImpactRecipes();
 std::vector<Recipe> PlayRecipes();
 /// The short win and lose tunes.
 std::vector<Recipe> JingleRecipes();
+/// The menu's own effects (the slingshot upgrade).
+std::vector<Recipe> MenuRecipes();
 /// The looping music.
 std::vector<Recipe> MusicRecipes();
 

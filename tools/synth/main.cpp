@@ -17,7 +17,8 @@ int main(int argc, char** argv)
     std::filesystem::create_directories(out, ec);
     std::vector<synth::Recipe> all;
     for (auto list :
-         {synth::ImpactRecipes(), synth::PlayRecipes(), synth::JingleRecipes(), synth::MusicRecipes()})
+         {synth::ImpactRecipes(), synth::PlayRecipes(), synth::JingleRecipes(), synth::MenuRecipes(),
+          synth::MusicRecipes()})
         all.insert(all.end(), list.begin(), list.end());
     int failed = 0;
     for (const synth::Recipe& r : all)

@@ -1,0 +1,13 @@
+#pragma once
+
+namespace game
+{
+
+/// Registers the menu scene's page turner and ball mark by name: MenuPages, BallChoiceMark.
+void RegisterMenuPageTypes();
+
+/// Adds the content rules of the menu scene's layout: its level buttons match the game scene's
+/// level lists, its page turner names a strip with the pages it counts on.
+void AddMenuSceneChecks();
+
+} // namespace game

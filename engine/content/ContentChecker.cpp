@@ -18,6 +18,9 @@ struct NamedCheck
     ContentCheck check;
 };
 
+/// The library CheckAll reads, while it runs.
+ContentLibrary* g_checking = nullptr;
+
 std::vector<NamedCheck>& Checks()
 {
     static std::vector<NamedCheck> checks;
@@ -72,6 +75,14 @@ void AddContentCheck(std::string name, ContentCheck check)
     Checks().push_back({std::move(name), std::move(check)});
 }
 
+SceneObject* BuildTemplateForCheck(Scene& scene, const std::string& name)
+{
+    if (!g_checking)
+        return nullptr;
+    std::vector<std::string> ignored;
+    return g_checking->LoadTemplate(scene, name, ignored, false);
+}
+
 void RemoveContentCheck(const std::string& name)
 {
     std::erase_if(Checks(), [&](const NamedCheck& c) { return c.name == name; });
@@ -88,6 +99,13 @@ std::vector<std::string> CheckAll(const std::string& contentDir)
     if (!Engine::HasCurrent())
         own.emplace(EngineServices{});
     ContentLibrary library(contentDir);
+    ContentLibrary* outer = g_checking;
+    g_checking = &library;
+    struct Restore
+    {
+        ContentLibrary* to;
+        ~Restore() { g_checking = to; }
+    } restore{outer};
 
     for (const std::string& name : JsonNames(fs::path(contentDir) / "scenes", false))
     {

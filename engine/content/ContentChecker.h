@@ -24,4 +24,9 @@ void RemoveContentCheck(const std::string& name);
 /// Makes a headless engine for the duration when none exists.
 std::vector<std::string> CheckAll(const std::string& contentDir);
 
+/// For rules that look inside a template that a scene names: while CheckAll runs, builds a clone
+/// of the template into `scene` (no hooks run, its errors are reported where the template itself
+/// is checked) and returns its root; nullptr outside CheckAll or when there is no such template.
+SceneObject* BuildTemplateForCheck(Scene& scene, const std::string& name);
+
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/device/Device.h"
 #include "engine/device/Reachability.h"
+#include "engine/device/SimulatedAdNetwork.h"
 #include "engine/device/UrlOpener.h"
 #include <ctime>
 
@@ -12,6 +13,9 @@ std::unique_ptr<Device> Device::CreateDesktop()
     d->reachability = std::make_unique<InterfaceReachability>();
     d->urlOpener = std::make_unique<SpawnUrlOpener>();
     d->random.Seed(static_cast<uint64_t>(std::time(nullptr)));
+    SimulatedAdSettings ads;
+    ads.frameDriven = false;
+    d->UseSimulatedAds(ads);
     return d;
 }
 

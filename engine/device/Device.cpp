@@ -1,6 +1,7 @@
 #include "engine/device/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
+#include "engine/device/SimulatedAdNetwork.h"
 
 namespace engine
 {
@@ -66,6 +67,7 @@ std::unique_ptr<Device> Device::CreateHeadless()
     d->reachability = std::make_unique<AlwaysReachable>();
     d->urlOpener = std::make_unique<RecordingOpener>();
     d->random.Seed(1);
+    d->UseSimulatedAds(SimulatedAdSettings{});
     return d;
 }
 

@@ -1,5 +1,7 @@
 #pragma once
+#include "engine/device/AdSdk.h"
 #include "engine/device/Analytics.h"
+#include "engine/device/MainThreadQueue.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -31,6 +33,8 @@ public:
 };
 
 /// Seedable random numbers, the same sequence for the same seed on every run of one binary.
+struct SimulatedAdSettings;
+
 class Random
 {
 public:
@@ -57,11 +61,25 @@ public:
     /// Where custom events go; none drops them (they still reach the trace).
     std::unique_ptr<IAnalytics> analytics;
     Random random;
+    /// Calls that other threads hand to the main thread; drained once per frame (DeliverEvents).
+    /// Declared before `ads`, whose thread posts to it until the SDK is gone.
+    MainThreadQueue mainThread;
+    /// The ad SDK; its events reach the game on the main thread, during DeliverEvents. None: the
+    /// device has no ads.
+    std::unique_ptr<IAdSdk> ads;
 
-    /// Headless: platform Other, reachable, links recorded (trace) but not opened, seed 1.
+    /// Headless: platform Other, reachable, links recorded (trace) but not opened, seed 1, the
+    /// simulated ad network driven by the frames.
     static std::unique_ptr<Device> CreateHeadless();
-    /// The desktop: reachability from the network interfaces, links through xdg-open.
+    /// The desktop: reachability from the network interfaces, links through xdg-open, the
+    /// simulated ad network on the wall clock.
     static std::unique_ptr<Device> CreateDesktop();
+    /// Replaces the ad SDK with the simulated network of these settings (its events handed to the
+    /// main thread); with Fill::Offline the device also reports no network.
+    void UseSimulatedAds(const SimulatedAdSettings& settings);
+    /// The frame loop's hand-over point: ticks the ad SDK with the frame's unscaled seconds, then
+    /// runs every call that other threads posted to the main thread, in order.
+    void DeliverEvents(float realSeconds);
     /// Opens a link with the opener; on failure logs one line and changes nothing else.
     bool OpenURL(const std::string& url);
     /// Reports a custom event to the analytics service and the trace.

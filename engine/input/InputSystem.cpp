@@ -4,6 +4,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenOverlay.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiRaycast.h"
@@ -57,11 +58,33 @@ void InputSystem::Dispatch(Scene& scene)
     for (const PointerEvent& e : events)
     {
         m_position = e.screen;
+        if (RouteToOverlay(e))
+            continue;
         if (e.kind == Kind::Press && !m_held)
             Press(scene, e);
         else if (e.kind == Kind::Release && m_held)
             Release(scene, e);
     }
+}
+
+bool InputSystem::RouteToOverlay(const PointerEvent& e)
+{
+    if (m_overlayHeld)
+    {
+        // The overlay's press: its release is the overlay's too, even after it closed.
+        if (e.kind == Kind::Release)
+        {
+            m_overlayHeld = false;
+            if (m_overlay)
+                m_overlay->OnOverlayPointer(false, e.screen);
+        }
+        return true;
+    }
+    if (e.kind != Kind::Press || m_held || !m_overlay || !m_overlay->IsShown())
+        return false;
+    m_overlayHeld = true;
+    m_overlay->OnOverlayPointer(true, e.screen);
+    return true;
 }
 
 void InputSystem::Press(Scene& scene, const PointerEvent& e)

@@ -9,6 +9,7 @@ namespace engine
 
 class Scene;
 class SceneObject;
+class IScreenOverlay;
 
 /// The primary pointer (mouse or touch): events queued by the platform loop or a script are
 /// applied at the start of the next frame, in order. A press goes to the UI first (the topmost
@@ -39,6 +40,10 @@ public:
     /// Applies the queued events in order: pointer state, then press/release over UI and colliders.
     /// A press while held and a release while not held are ignored.
     void Dispatch(Scene& scene);
+    /// A platform layer (an ad on screen) that takes the pointer while it is shown: a press then
+    /// goes to it instead of the scene, and so does that press's release. nullptr: none. The
+    /// engine sets it each frame from the ad SDK.
+    void SetScreenOverlay(IScreenOverlay* overlay) { m_overlay = overlay; }
 
     /// Whether the pointer is down.
     bool IsHeld() const { return m_held; }
@@ -64,6 +69,8 @@ public:
 private:
     void Press(Scene& scene, const PointerEvent& e);
     void Release(Scene& scene, const PointerEvent& e);
+    /// Gives the event to the screen overlay when it is the overlay's; true when it was.
+    bool RouteToOverlay(const PointerEvent& e);
     /// Whether the pointer will be held once the queued events are applied.
     bool HeldAfterQueue() const;
     /// The widget object at the path carrying a component of type T that a player can reach.
@@ -77,6 +84,8 @@ private:
     Ref<SceneObject> m_pressedWidget; ///< the UI handler object that got the press
     bool m_clickCancelled = false;    ///< the press became a drag; its release clicks nothing
     Ref<SceneObject> m_pressedObject; ///< the collider object that got the press
+    IScreenOverlay* m_overlay = nullptr;
+    bool m_overlayHeld = false; ///< the pointer went down on the overlay and is not yet up
 };
 
 } // namespace engine

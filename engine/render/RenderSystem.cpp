@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ScreenOverlay.h"
 #include <algorithm>
 #include <filesystem>
 #include <tuple>
@@ -14,6 +15,8 @@ void RenderSystem::Render(Scene& scene)
     m_view = camera ? camera->GetView() : View{};
     m_frame.Clear();
     Collect(scene, m_view, m_frame);
+    if (m_overlay && m_overlay->IsShown())
+        m_overlay->DrawOverlay(m_frame);
     SortForDrawing(m_frame, m_order);
     Present(m_frame, camera ? camera->backgroundColor : Camera::kDefaultBackground);
 }

@@ -10,6 +10,7 @@ namespace engine
 {
 
 class Scene;
+class IScreenOverlay;
 
 /// Draws the scene each frame: finds the main camera, asks every active and enabled drawable
 /// component (world renderers and UI widgets) for its draw items, sorts them by layer, sorting
@@ -33,6 +34,9 @@ public:
     const DrawList& LastFrame() const { return m_frame; }
     /// The view the last frame was drawn with.
     const View& LastView() const { return m_view; }
+    /// A platform layer to draw over everything while it is shown (nullptr: none); the engine
+    /// sets it each frame from the ad SDK.
+    void SetScreenOverlay(IScreenOverlay* overlay) { m_overlay = overlay; }
 
     /// The folder where sprites live: a sprite name maps to <dir>/<name>.svg, then <dir>/<name>.png.
     void SetSpriteDirectory(std::string directory);
@@ -55,6 +59,7 @@ private:
     DrawList m_frame;
     View m_view;
     std::vector<uint32_t> m_order;
+    IScreenOverlay* m_overlay = nullptr;
     std::string m_spriteDirectory = "content/sprites";
 };
 

@@ -7,6 +7,8 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenOverlay.h"
+#include <unordered_set>
 
 namespace engine
 {
@@ -66,7 +68,11 @@ void Engine::RunFrame(float realSeconds)
     m_clock.BeginFrame(realSeconds);
     Trace::Get().SetNow(m_clock.Frame(), m_clock.Time());
 
+    m_input->SetScreenOverlay(ScreenOverlay());
     m_input->Dispatch(*m_scene);
+    // The hand-over point: what other threads (the ad SDK's) posted for the main thread runs
+    // here, before any behaviour of this frame.
+    m_services.device->DeliverEvents(realSeconds);
     RunPendingStarts();
     while (m_clock.ConsumeFixedStep())
         RunFixedStep();
@@ -88,7 +94,14 @@ void Engine::RunFrame(float realSeconds)
         DoLoadScene(name);
     }
     m_services.audio->Update(*m_scene);
+    m_services.render->SetScreenOverlay(ScreenOverlay());
     m_services.render->Render(*m_scene);
+}
+
+IScreenOverlay* Engine::ScreenOverlay()
+{
+    IAdSdk* ads = m_services.device->ads.get();
+    return ads ? ads->GetScreenOverlay() : nullptr;
 }
 
 void Engine::LoadScene(const std::string& name)
@@ -104,9 +117,17 @@ void Engine::DoLoadScene(const std::string& name)
     std::vector<std::unique_ptr<SceneObject>> kept;
     if (m_scene)
         kept = m_scene->ReleasePersistent();
-    // Calls and routines of the old scene's objects go with it; persistent objects keep theirs
-    // only through what they schedule again.
-    m_scheduler.Clear();
+    // Calls and routines of the old scene's objects go with it; the objects kept across the load
+    // keep theirs.
+    std::unordered_set<const SceneObject*> keep;
+    for (auto& o : kept)
+        keep.insert(o.get());
+    m_scheduler.ClearExcept([&keep](Handle h) {
+        Object* o = ObjectTable::Get().Resolve(h);
+        if (auto* c = dynamic_cast<Component*>(o))
+            return keep.count(c->GetSceneObject()) > 0;
+        return keep.count(dynamic_cast<SceneObject*>(o)) > 0;
+    });
     m_scene.reset();
     m_scene = std::make_unique<Scene>(name);
     for (auto& o : kept)
@@ -139,6 +160,22 @@ SceneObject* Engine::Instantiate(const std::string& templateName, Vec3 position,
     root->transform.SetPosition(position);
     root->transform.SetRotation(rotation);
     Trace::Get().Event("clone", {{"template", templateName}, {"x", position.x}, {"y", position.y}});
+    Scene::Activate({root});
+    return root;
+}
+
+SceneObject* Engine::Instantiate(const std::string& templateName)
+{
+    if (!m_scene || !m_templateBuilder)
+        return nullptr;
+    SceneObject* root = m_templateBuilder(*m_scene, templateName);
+    if (!root)
+    {
+        Log::Line("no template named '" + templateName + "'");
+        return nullptr;
+    }
+    Vec3 at = root->transform.GetPosition();
+    Trace::Get().Event("clone", {{"template", templateName}, {"x", at.x}, {"y", at.y}});
     Scene::Activate({root});
     return root;
 }

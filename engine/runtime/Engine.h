@@ -17,6 +17,8 @@ namespace engine
 {
 
 
+class IScreenOverlay;
+
 /// Builds the scene of a name into `scene` (the content loader); false if there is none.
 using SceneBuilder = std::function<bool(Scene& scene, const std::string& name)>;
 /// Builds a clone of the template of a name into `scene`; returns its root (inactive hooks not yet run).
@@ -47,9 +49,10 @@ public:
     static bool HasCurrent();
 
     /// Runs one frame that took `realSeconds` of wall (or simulated) time. Order: pointer events,
-    /// pending OnStart, fixed physics steps (OnFixedUpdate, Box2D step, contact and trigger
-    /// handlers), pending OnStart, OnUpdate, due scheduled calls and routine waits, OnLateUpdate,
-    /// deferred destroys, a pending scene load, audio upkeep, drawing.
+    /// the device's events (what other threads, the ad SDK's, handed to the main thread), pending
+    /// OnStart, fixed physics steps (OnFixedUpdate, Box2D step, contact and trigger handlers),
+    /// pending OnStart, OnUpdate, due scheduled calls and routine waits, OnLateUpdate, deferred
+    /// destroys, a pending scene load, audio upkeep, drawing.
     void RunFrame(float realSeconds);
     /// One fixed step of the frame loop: OnFixedUpdate of every active component, then the physics
     /// step with its contact and trigger handlers. RunFrame runs as many as the scaled time allows.
@@ -64,6 +67,9 @@ public:
     /// Clones the named template into the scene at a world position and rotation (degrees);
     /// its hooks run before this returns. nullptr (and a log line) when there is no such template.
     SceneObject* Instantiate(const std::string& templateName, Vec3 position, float rotation);
+    /// Clones the named template into the scene where its root stands in the template (its own
+    /// position and rotation), without a parent; as the other Instantiate otherwise.
+    SceneObject* Instantiate(const std::string& templateName);
 
     void SetSceneBuilder(SceneBuilder b) { m_sceneBuilder = std::move(b); }
     void SetTemplateBuilder(TemplateBuilder b) { m_templateBuilder = std::move(b); }
@@ -88,6 +94,8 @@ public:
 
 private:
     void DoLoadScene(const std::string& name);
+    /// The ad SDK's own full-screen layer, or nullptr.
+    IScreenOverlay* ScreenOverlay();
     void RunPendingStarts();
     EngineServices m_services;
     std::unique_ptr<PhysicsWorld> m_physics;

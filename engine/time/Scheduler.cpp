@@ -153,6 +153,18 @@ void Scheduler::RunDue(double now)
     m_inPass = false;
 }
 
+void Scheduler::ClearExcept(const std::function<bool(Handle)>& keep)
+{
+    std::erase_if(m_calls, [&](const Call& c) { return !keep(c.target); });
+    std::erase_if(m_routines, [&](const std::unique_ptr<Running>& r) {
+        if (keep(r->owner))
+            return false;
+        if (!r->executing)
+            r->handle.destroy();
+        return true;
+    });
+}
+
 void Scheduler::Clear()
 {
     m_calls.clear();

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Object.h"
 #include "engine/time/Routine.h"
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -31,6 +32,9 @@ public:
     void DropInactiveRoutines();
     /// Forgets everything (scene load): calls and routines of the old scene's objects.
     void Clear();
+    /// Forgets the calls and routines whose target or owner `keep` refuses (a scene load that
+    /// keeps some objects).
+    void ClearExcept(const std::function<bool(Handle)>& keep);
     size_t PendingCalls() const { return m_calls.size(); }
     size_t RunningRoutines() const { return m_routines.size(); }
 

@@ -1,4 +1,5 @@
 #include "app/GameApp.h"
+#include "app/AdOptions.h"
 #include "app/Script.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentLoader.h"
@@ -92,6 +93,7 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     }
     if (o.seed)
         services.device->random.Seed(*o.seed);
+    services.device->UseSimulatedAds(SimulatedAdsFor(o));
     services.device->analytics = std::make_unique<engine::JsonLinesAnalytics>(dataDir + "/analytics.jsonl");
     services.prefs = engine::OpenSqlitePrefStore(dataDir + "/prefs.sqlite");
     services.prefs->SetWriteObserver([](const std::string& key, const engine::PrefValue* value) {

@@ -1,5 +1,8 @@
 #include "app/Options.h"
+#include "engine/device/SimulatedAdNetwork.h"
 #include <charconv>
+#include <cmath>
+#include <cstdlib>
 
 namespace app
 {
@@ -24,6 +27,9 @@ std::string HelpText()
            "         --script FILE            timed input and control calls (docs/script-and-trace.md)\n"
            "         --trace FILE             one JSON object per line of what happened\n"
            "         --seed N                 seed of the game's random numbers\n"
+           "         --ads ok|no-fill|fail-show|offline\n"
+           "                                  how the simulated ad network answers (offline: no network)\n"
+           "         --ad-load-seconds S      how long a simulated ad takes to load (default 1)\n"
            "  topple prefs list|get KEY|set KEY VALUE [--int|--float|--string]|clear\n"
            "                                  the progress store of --data-dir\n"
            "  topple content check            check every content file\n"
@@ -83,6 +89,32 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 o.frames = static_cast<long>(n), sawFrames = true;
             else
                 o.seed = static_cast<unsigned long long>(n);
+        }
+        else if (a == "--ads")
+        {
+            auto v = value(i, a);
+            if (!v)
+                return std::nullopt;
+            if (!engine::ParseAdFill(*v))
+            {
+                error = "--ads takes ok, no-fill, fail-show or offline, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.ads = *v;
+        }
+        else if (a == "--ad-load-seconds")
+        {
+            auto v = value(i, a);
+            if (!v)
+                return std::nullopt;
+            char* end = nullptr;
+            float seconds = std::strtof(v->c_str(), &end);
+            if (v->empty() || *end != '\0' || !std::isfinite(seconds) || seconds < 0.0f || seconds > 3600.0f)
+            {
+                error = "--ad-load-seconds needs seconds from 0 to 3600, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.adLoadSeconds = seconds;
         }
         else if (a == "--int" || a == "--float" || a == "--string")
             o.prefsType = a;

@@ -26,6 +26,8 @@ struct Options
     std::string scriptFile;
     std::string traceFile;
     std::optional<unsigned long long> seed;
+    std::string ads;                    ///< --ads: the simulated ad network's fill; empty is "ok"
+    std::optional<float> adLoadSeconds; ///< --ad-load-seconds: how long an ad takes to load
     std::vector<std::string> prefsArgs; ///< after "prefs": list | get KEY | set KEY VALUE | clear
     std::string prefsType;              ///< "--int", "--float", "--string" or empty
 };

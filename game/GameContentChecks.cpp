@@ -2,6 +2,7 @@
 #include "engine/content/ContentChecker.h"
 #include "engine/ui/Text.h"
 #include "game/TestSceneChecks.h"
+#include "game/ads/AdsTypes.h"
 #include "game/level/CameraFollow.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelControlTypes.h"
@@ -64,6 +65,7 @@ void AddGameContentChecks()
     AddTargetContentChecks();
     AddMechanismContentChecks();
     AddTestSceneChecks();
+    AddAdsContentChecks();
     AddMenuExtraChecks();
     AddMenuContentChecks();
     AddMenuSceneChecks();

@@ -5,6 +5,7 @@
 #include "engine/render/LineRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/TestSceneTypes.h"
+#include "game/ads/AdsTypes.h"
 #include "game/level/CameraFollow.h"
 #include "game/level/GameManager.h"
 #include "game/level/LevelControlTypes.h"
@@ -95,6 +96,7 @@ void RegisterGameTypes()
     RegisterTargetTypes();
     RegisterMechanismTypes();
     RegisterTestSceneTypes();
+    RegisterAdsTypes();
     RegisterMenuExtraTypes();
     RegisterMenuTypes();
     RegisterMenuPageTypes();

@@ -23,6 +23,14 @@ TEST(Options, HeadlessRun)
     EXPECT_EQ(o->dataDir, "d");
 }
 
+TEST(Options, SimulatedAds)
+{
+    auto o = Parse({"--ads", "no-fill", "--ad-load-seconds", "0.5"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->ads, "no-fill");
+    EXPECT_EQ(o->adLoadSeconds, 0.5f);
+}
+
 TEST(Options, PrefsCommands)
 {
     auto o = Parse({"prefs", "set", "Level", "85", "--data-dir", "d"});
@@ -39,7 +47,8 @@ TEST(Options, Refusals)
     const std::vector<std::vector<std::string>> bad = {
         {"--bogus"}, {"--headless"}, {"--headless", "--frames", "-3"},
         {"--headless", "--frames", "ten"}, {"--scene"}, {"prefs"}, {"prefs", "get"}, {"prefs", "set", "Level"},
-        {"content"}, {"--data-dir", ""},
+        {"content"}, {"--data-dir", ""}, {"--ads", "sometimes"}, {"--ads"}, {"--ad-load-seconds", "-1"},
+        {"--ad-load-seconds", "soon"},
     };
     for (const auto& args : bad)
     {

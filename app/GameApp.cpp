@@ -19,8 +19,8 @@ namespace app
 
 namespace
 {
-// Until the menu scene ships, the game opens on the game scene.
-constexpr const char* kFirstScene = "Main";
+// The game opens on the menu; the menu's level buttons lead into the game scene.
+constexpr const char* kFirstScene = "MainMenu";
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 
 nlohmann::json PrefJson(const engine::PrefValue& v)
@@ -96,12 +96,14 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     services.device->UseSimulatedAds(SimulatedAdsFor(o));
     services.device->analytics = std::make_unique<engine::JsonLinesAnalytics>(dataDir + "/analytics.jsonl");
     services.prefs = engine::OpenSqlitePrefStore(dataDir + "/prefs.sqlite");
-    services.prefs->SetWriteObserver([](const std::string& key, const engine::PrefValue* value) {
-        nlohmann::json f = {{"key", key}};
-        if (value)
-            f["value"] = PrefJson(*value);
-        engine::Trace::Get().Event("pref", f);
-    });
+    services.prefs->SetWriteObserver(
+        [](const std::string& key, const engine::PrefValue* value)
+        {
+            nlohmann::json f = {{"key", key}};
+            if (value)
+                f["value"] = PrefJson(*value);
+            engine::Trace::Get().Event("pref", f);
+        });
 
     engine::ContentLibrary content(contentDir); // outlives the engine
     engine::Engine e(std::move(services));

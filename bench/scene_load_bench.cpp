@@ -1,10 +1,13 @@
 // Loading the game scene "Main" with all its level objects (inactive until the level start-up
 // switches one on), from the shipped content. Target: at most 30 ms a load.
+// Loading the menu scene "MainMenu" (121 level buttons with their stars and locks, the shop, the
+// panels) and running its first frame (stars, locks, prices): a few ms.
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
+#include "game/menu/MenuPages.h"
 #include <benchmark/benchmark.h>
 
 static void Setup()
@@ -51,5 +54,42 @@ static void BM_ReloadMain(benchmark::State& state)
     state.counters["objects"] = static_cast<double>(objects);
 }
 BENCHMARK(BM_ReloadMain)->Unit(benchmark::kMillisecond);
+
+/// The game opening on the menu: reading and parsing its files, building it, its first frame.
+static void BM_LoadMenuCold(benchmark::State& state)
+{
+    Setup();
+    for (auto _ : state)
+    {
+        engine::ContentLibrary content(TOPPLE_SOURCE_DIR "/content");
+        engine::Engine e({});
+        content.Install(e);
+        game::MenuPages::ForgetVisits();
+        e.LoadScene("MainMenu");
+        e.RunFrame(1.0f / 60.0f);
+        benchmark::DoNotOptimize(e.GetScene().GetObjects().size());
+    }
+}
+BENCHMARK(BM_LoadMenuCold)->Unit(benchmark::kMillisecond);
+
+/// Back to the menu from a level (the files are parsed already): the build and its first frame.
+static void BM_ReturnToMenu(benchmark::State& state)
+{
+    Setup();
+    engine::ContentLibrary content(TOPPLE_SOURCE_DIR "/content");
+    engine::Engine e({});
+    content.Install(e);
+    e.LoadScene("MainMenu");
+    e.RunFrame(1.0f / 60.0f);
+    size_t objects = e.GetScene().GetObjects().size();
+    for (auto _ : state)
+    {
+        e.LoadScene("MainMenu");
+        e.RunFrame(1.0f / 60.0f);
+        benchmark::DoNotOptimize(e.GetScene().GetObjects().size());
+    }
+    state.counters["objects"] = static_cast<double>(objects);
+}
+BENCHMARK(BM_ReturnToMenu)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

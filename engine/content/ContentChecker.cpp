@@ -83,6 +83,14 @@ SceneObject* BuildTemplateForCheck(Scene& scene, const std::string& name)
     return g_checking->LoadTemplate(scene, name, ignored, false);
 }
 
+bool BuildSceneForCheck(Scene& scene, const std::string& name)
+{
+    if (!g_checking)
+        return false;
+    std::vector<std::string> ignored;
+    return g_checking->LoadScene(scene, name, ignored);
+}
+
 void RemoveContentCheck(const std::string& name)
 {
     std::erase_if(Checks(), [&](const NamedCheck& c) { return c.name == name; });

@@ -29,4 +29,9 @@ std::vector<std::string> CheckAll(const std::string& contentDir);
 /// is checked) and returns its root; nullptr outside CheckAll or when there is no such template.
 SceneObject* BuildTemplateForCheck(Scene& scene, const std::string& name);
 
+/// For rules that compare one scene with another: while CheckAll runs, builds the scene `name`
+/// into `scene` (no hooks run, its errors are reported where that scene itself is checked); false
+/// outside CheckAll or when there is no such scene.
+bool BuildSceneForCheck(Scene& scene, const std::string& name);
+
 } // namespace engine

@@ -5,7 +5,6 @@
 #include "game/menu/MenuPages.h"
 #include "game/menu/Swipe_Menu.h"
 #include <array>
-#include <optional>
 
 namespace game
 {
@@ -24,21 +23,6 @@ template <class T> T* FindFirst(engine::Scene& scene)
     return nullptr;
 }
 
-/// The menu scene and the game scene are separate files, checked one after the other in one run
-/// (in name order). Each run's counts are kept until both have been seen; a scene name that does
-/// not come after the last one seen starts a new run.
-struct RunMemory
-{
-    std::string lastScene;
-    std::optional<Counts> game, menu;
-};
-
-RunMemory& Memory()
-{
-    static RunMemory memory;
-    return memory;
-}
-
 void CompareLevelCounts(const Counts& game, const Counts& menu, std::vector<std::string>& errors)
 {
     for (int c = 0; c < kChapters; ++c)
@@ -48,20 +32,21 @@ void CompareLevelCounts(const Counts& game, const Counts& menu, std::vector<std:
                              " levels");
 }
 
-void CheckLevelCounts(engine::Scene& scene, const std::string& sceneName, std::vector<std::string>& errors)
+/// A menu's level buttons against the level lists of the game scene "Main", built aside (content
+/// without that scene, or without its GameManager, has nothing to match).
+void CheckLevelCounts(engine::Scene& scene, const std::string&, std::vector<std::string>& errors)
 {
-    RunMemory& m = Memory();
-    if (sceneName <= m.lastScene)
-        m = {};
-    m.lastScene = sceneName;
-    bool hadBoth = m.game && m.menu;
-    if (auto* gm = FindFirst<GameManager>(scene))
-        m.game = Counts{gm->levels.size(), gm->Breakablelevels.size(), gm->Chrismaslevels.size()};
-    if (auto* menu = FindFirst<MenuManager>(scene))
-        m.menu = Counts{menu->buttonsList.size(), menu->BreakablebuttonsList.size(),
-                        menu->ChrismasbuttonsList.size()};
-    if (!hadBoth && m.game && m.menu)
-        CompareLevelCounts(*m.game, *m.menu, errors);
+    auto* menu = FindFirst<MenuManager>(scene);
+    if (!menu)
+        return;
+    engine::Scene game("Main");
+    GameManager* gm = engine::BuildSceneForCheck(game, "Main") ? FindFirst<GameManager>(game) : nullptr;
+    if (!gm)
+        return;
+    CompareLevelCounts(
+        {gm->levels.size(), gm->Breakablelevels.size(), gm->Chrismaslevels.size()},
+        {menu->buttonsList.size(), menu->BreakablebuttonsList.size(), menu->ChrismasbuttonsList.size()},
+        errors);
 }
 
 /// Whether `o` is `root` or lies below it.

@@ -1,0 +1,132 @@
+#!/usr/bin/env bash
+# The game loop through the menu in a real window under Xvfb, driven by real pointer events
+# (xdotool), as a player plays it: the game opens on the menu, the Jungle card turns to the first
+# level page, level 1 is picked and won with its stored winning shot, the win panel's menu button
+# leads back to the menu (stars lit, level 2 open), the shop's upgrade spends the 20 coins, and
+# level 2's aiming preview has one dot more. Checked in the trace, never in pixels; every wait
+# polls the trace with a generous timeout.
+set -euo pipefail
+TOPPLE=$1
+for tool in Xvfb:xvfb xdotool:xdotool; do
+  if ! command -v "${tool%%:*}" >/dev/null; then
+    echo "smoke: ${tool%%:*} missing; installing" >&2
+    apt-get install -y -q "${tool##*:}" xauth >/dev/null 2>&1 || { echo "smoke: cannot install ${tool##*:}" >&2; exit 1; }
+  fi
+done
+work=$(mktemp -d)
+trace=$work/trace.jsonl
+game=
+xvfb=
+cleanup() {
+  [ -n "$game" ] && kill "$game" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+# A display of our own for the whole run: Xvfb picks a free number itself and tells it, so smoke
+# tests running side by side never share one.
+Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp >"$work/display" 2>/dev/null &
+xvfb=$!
+for _ in $(seq 1 100); do
+  [ -s "$work/display" ] && break
+  sleep 0.1
+done
+[ -s "$work/display" ] || { echo "smoke: Xvfb did not start" >&2; exit 1; }
+export DISPLAY=:$(head -1 "$work/display")
+
+"$TOPPLE" --data-dir "$work/data" prefs set Coins 20 >/dev/null
+SDL_AUDIODRIVER=dummy "$TOPPLE" --data-dir "$work/data" --trace "$trace" --frames 36000 >"$work/out.txt" 2>&1 &
+game=$!
+
+fail() {
+  echo "menu loop: $1"
+  echo "--- last trace lines:"
+  tail -5 "$trace" 2>/dev/null | cut -c1-200
+  exit 1
+}
+# Waits until the trace holds at least N lines matching the pattern (default 1).
+wait_for() { # PATTERN WHAT [N] [SECONDS]
+  local pattern=$1 what=$2 n=${3:-1} seconds=${4:-60} i count
+  for ((i = 0; i < seconds * 5; i++)); do
+    count=$(grep -c -- "$pattern" "$trace" 2>/dev/null || true)
+    [ "${count:-0}" -ge "$n" ] && return 0
+    kill -0 "$game" 2>/dev/null || fail "the game ended while waiting for $what"
+    sleep 0.2
+  done
+  fail "no $what within $seconds s"
+}
+
+wait_for '"name":"MainMenu"' "menu scene"
+window=
+for _ in $(seq 1 100); do
+  window=$(xdotool search --name '^Topple$' 2>/dev/null | head -1 || true)
+  [ -n "$window" ] && break
+  sleep 0.2
+done
+[ -n "$window" ] || fail "no game window"
+
+# A press and release at a point of the 1280 x 720 game screen (the window's own pixels).
+tap() { # X Y
+  xdotool mousemove --window "$window" "$1" "$2"
+  sleep 0.15
+  xdotool mousedown 1
+  sleep 0.12
+  xdotool mouseup 1
+}
+# The stored winning play of main level 1 (tests/levels/jungle/01.txt): pull to (0, 573), let go.
+shoot() {
+  xdotool mousemove --window "$window" 0 573
+  sleep 0.15
+  xdotool mousedown 1
+  sleep 0.3
+  xdotool mouseup 1
+}
+
+sleep 1
+tap 240 376 # the Jungle card on the home page
+wait_for '"path":"Canvas/Strip/Pages/Home/Cards/Jungle/Card"' "click on the Jungle card" 1 20
+sleep 2.5 # the strip glides to the first level page
+tap 360 230 # level 1
+wait_for '"name":"Main"' "game scene" 1 30
+sleep 1.5
+shoot
+wait_for '"result":"win"' "win" 1 60
+sleep 1
+tap 460 530 # the win panel's menu button
+wait_for '"name":"MainMenu"' "menu scene again" 2 30
+sleep 1.5
+tap 160 62 # the shop, top left
+wait_for '"path":"Canvas/Hud/ShopButton"' "click on the shop button" 1 20
+sleep 1
+tap 964 220 # upgrade
+wait_for '"key":"SlingShot"' "bought upgrade" 1 20
+sleep 0.5
+tap 1092 124 # close the shop
+sleep 1
+tap 500 230 # level 2
+wait_for '"name":"Main"' "game scene again" 2 30
+sleep 1.5
+shoot
+wait_for '"ev":"aim"' "aim on level 2" 2 30
+
+python3 - "$trace" <<'EOF' || fail "the trace does not show the loop"
+import json, sys
+lines = [json.loads(l) for l in open(sys.argv[1])]
+scenes = [l for l in lines if l["ev"] == "scene"]
+names = [s["name"] for s in scenes]
+assert names[:4] == ["MainMenu", "Main", "MainMenu", "Main"], names
+menu = scenes[2]["frame"]
+win = next(l for l in lines if l["ev"] == "outcome" and l["result"] == "win")
+stars = win["stars"]
+lit = {l["path"] for l in lines if l["ev"] == "active" and l["frame"] >= menu and l["on"]}
+off = {l["path"] for l in lines if l["ev"] == "active" and l["frame"] >= menu and not l["on"]}
+level1 = "Canvas/Strip/Pages/Jungle1/Levels/Level1/Star"
+assert all((level1 + str(s) in lit) == (s <= stars) for s in (1, 2, 3)), (stars, lit)
+assert "Canvas/Strip/Pages/Jungle1/Levels/Lock2" in off, off
+coins = [l["text"] for l in lines if l["ev"] == "text" and l["path"] == "Canvas/Hud/CoinText" and l["frame"] >= menu]
+assert coins[:2] == [str(20 + win["coins"]), str(win["coins"])], coins
+dots = [len(l["dots"]) for l in lines if l["ev"] == "aim"]
+assert len(dots) == 2 and dots[1] == dots[0] + 1, dots
+print("menu loop in a window: won level 1 with %d stars, back on the menu, upgrade bought, aim %d -> %d dots"
+      % (stars, dots[0], dots[1]))
+EOF

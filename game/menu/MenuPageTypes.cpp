@@ -2,6 +2,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "game/menu/BallChoiceMark.h"
 #include "game/menu/MenuPages.h"
+#include "game/menu/SceneLink.h"
 #include "game/menu/Swipe_Menu.h"
 
 namespace game
@@ -23,6 +24,7 @@ void RegisterMenuPageTypes()
     r.Register<BallChoiceMark>("BallChoiceMark")
         .Field("marks", &BallChoiceMark::marks)
         .Op("Choose", &BallChoiceMark::Choose);
+    r.Register<SceneLink>("SceneLink").Field("scene", &SceneLink::scene).Op("Open", &SceneLink::Open);
 }
 
 } // namespace game

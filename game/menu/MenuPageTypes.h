@@ -3,7 +3,8 @@
 namespace game
 {
 
-/// Registers the menu scene's page turner and ball mark by name: MenuPages, BallChoiceMark.
+/// Registers the menu scene's page turner and ball mark and the scene link by name: MenuPages,
+/// BallChoiceMark, SceneLink.
 void RegisterMenuPageTypes();
 
 /// Adds the content rules of the menu scene's layout: its level buttons match the game scene's

@@ -228,7 +228,7 @@ def ball_slots():
             "children": [
                 {"name": "Icon", "position": [0, 4],
                  "components": [image("icon_lock", [50, 50], raycastTarget=False)]},
-                {"name": "Coin", "position": [-26, -116],
+                {"name": "Coin", "position": [-32, -116],
                  "components": [image("icon_coin", [30, 30], raycastTarget=False)]},
                 {"name": "Price", "position": [20, -116],
                  "components": [text(str(BALL_PRICE * k), [70, 34], 26, alignment="Left",

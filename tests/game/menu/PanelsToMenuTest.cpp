@@ -20,3 +20,12 @@ TEST_F(MenuScene, TheMenuButtonsOfTheGamesPanelsLeadToTheMenu)
         EXPECT_EQ(e.GetClock().TimeScale(), 1.0f) << "a paused game does not leave the menu frozen";
     }
 }
+
+TEST_F(MenuScene, TheSandboxsMenuButtonLeadsBackToTheMenu)
+{
+    e.LoadScene("Test");
+    Frame();
+    Tap("Canvas/MenuButton");
+    Frame();
+    EXPECT_EQ(e.GetScene().GetName(), "MainMenu");
+}

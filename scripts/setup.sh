@@ -5,7 +5,7 @@ PACKAGES=(build-essential cmake pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
-  sqlite3 xvfb xauth xdotool imagemagick librsvg2-common)
+  sqlite3 xvfb xauth xdotool imagemagick librsvg2-common python3)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

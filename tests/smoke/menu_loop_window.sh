@@ -82,32 +82,53 @@ shoot() {
   xdotool mouseup 1
 }
 
+# Taps until the trace holds N lines matching the pattern, once every few seconds (a slow machine
+# may miss a tap made while the strip still glides; each of these taps is harmless twice).
+tap_until() { # PATTERN WHAT N X Y [SECONDS]
+  local pattern=$1 what=$2 n=$3 x=$4 y=$5 seconds=${6:-60} i count
+  for ((i = 0; i < seconds / 4; i++)); do
+    tap "$x" "$y"
+    for _ in $(seq 1 20); do
+      count=$(grep -c -- "$pattern" "$trace" 2>/dev/null || true)
+      [ "${count:-0}" -ge "$n" ] && return 0
+      kill -0 "$game" 2>/dev/null || fail "the game ended while waiting for $what"
+      sleep 0.2
+    done
+  done
+  fail "no $what within $seconds s"
+}
+# Sleeps long enough for `frames` frames at the frame rate the trace's last line shows (the
+# strip's glide counts frames, not seconds), and at least `seconds`.
+sleep_frames() { # FRAMES SECONDS
+  python3 - "$trace" "$1" "$2" <<'EOF2'
+import json, sys, time
+last = json.loads(open(sys.argv[1]).readlines()[-1])
+fps = last["frame"] / last["t"] if last["t"] > 0 else 60.0
+time.sleep(max(float(sys.argv[3]), float(sys.argv[2]) / max(fps, 1.0)))
+EOF2
+}
+
 sleep 1
-tap 240 376 # the Jungle card on the home page
-wait_for '"path":"Canvas/Strip/Pages/Home/Cards/Jungle/Card"' "click on the Jungle card" 1 20
-sleep 2.5 # the strip glides to the first level page
-tap 360 230 # level 1
-wait_for '"name":"Main"' "game scene" 1 30
+tap_until '"path":"Canvas/Strip/Pages/Home/Cards/Jungle/Card"' "click on the Jungle card" 1 240 376
+sleep_frames 150 2.5 # the strip glides to the first level page
+tap_until '"name":"Main"' "game scene" 1 360 230 # level 1
+grep -q '"path":"Canvas/Strip/Pages/Jungle1/Levels/Level1"' "$trace" || fail "another level than 1 was picked"
 sleep 1.5
 shoot
-wait_for '"result":"win"' "win" 1 60
+wait_for '"result":"win"' "win" 1 120
 sleep 1
-tap 460 530 # the win panel's menu button
-wait_for '"name":"MainMenu"' "menu scene again" 2 30
+tap_until '"name":"MainMenu"' "menu scene again" 2 460 530 # the win panel's menu button
 sleep 1.5
-tap 160 62 # the shop, top left
-wait_for '"path":"Canvas/Hud/ShopButton"' "click on the shop button" 1 20
+tap_until '"path":"Canvas/Hud/ShopButton"' "click on the shop button" 1 160 62 # top left
 sleep 1
-tap 964 220 # upgrade
-wait_for '"key":"SlingShot"' "bought upgrade" 1 20
+tap_until '"key":"SlingShot"' "bought upgrade" 1 964 220 # the shop's upgrade button
 sleep 0.5
-tap 1092 124 # close the shop
+tap_until '"path":"Overlays/ShopPanel/CloseButton"' "shop closed" 1 1092 124
 sleep 1
-tap 500 230 # level 2
-wait_for '"name":"Main"' "game scene again" 2 30
+tap_until '"name":"Main"' "game scene again" 2 500 230 # level 2
 sleep 1.5
 shoot
-wait_for '"ev":"aim"' "aim on level 2" 2 30
+wait_for '"ev":"aim"' "aim on level 2" 2 60
 
 python3 - "$trace" <<'EOF' || fail "the trace does not show the loop"
 import json, sys

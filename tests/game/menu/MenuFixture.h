@@ -18,6 +18,7 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <unistd.h>
 #include <variant>
 #include <vector>
 
@@ -36,7 +37,8 @@ struct MenuFixture : ::testing::Test
     engine::Engine e{{}};
     std::vector<std::string> loads; ///< every scene load asked for, by name
     std::vector<std::string> log;
-    std::string tracePath = ::testing::TempDir() + "menu_trace.jsonl";
+    /// A file of this test process's own: ctest runs the tests of this fixture side by side.
+    std::string tracePath = ::testing::TempDir() + "menu_trace_" + std::to_string(getpid()) + ".jsonl";
 
     MenuFixture()
     {

@@ -11,7 +11,9 @@
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <future>
 #include <sstream>
 
 namespace app
@@ -73,6 +75,10 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     }
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();
+    const std::string firstScene = o.scene.empty() ? kFirstScene : o.scene;
+    // The first scene's files are read and parsed while the window opens.
+    engine::ContentLibrary content(contentDir); // outlives the engine
+    std::future<void> preloaded = std::async(std::launch::async, [&] { content.Preload(firstScene); });
 
     engine::EngineServices services;
     std::unique_ptr<engine::SdlWindow> window;
@@ -84,7 +90,7 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     }
     else
     {
-        window = engine::SdlWindow::Create(1280, 720, "Topple");
+        window = engine::SdlWindow::Open(1280, 720, "Topple");
         if (!window)
             return 1;
         services.render = window->MakeRenderSystem();
@@ -105,12 +111,17 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
             engine::Trace::Get().Event("pref", f);
         });
 
-    engine::ContentLibrary content(contentDir); // outlives the engine
+    preloaded.get();
     engine::Engine e(std::move(services));
     content.Install(e);
     e.GetRender().SetSpriteDirectory(contentDir + "/sprites");
     e.GetAudio().SetClipDirectory(contentDir + "/audio");
-    e.LoadScene(o.scene.empty() ? kFirstScene : o.scene);
+    e.LoadScene(firstScene);
+    // The renderer starts, the slowest step of start-up, while the first frame's sprites rasterise.
+    bool drawing = true;
+    e.GetRender().Prepare(e.GetScene(), [&] { drawing = !window || window->CreateRenderer(); });
+    if (!drawing)
+        return 1;
 
     size_t next = 0;
     for (long frame = 1; o.frames < 0 || frame <= o.frames; ++frame)
@@ -131,6 +142,13 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     engine::Trace::Get().Close();
     // The game ends with the process: closing the sound device would only hold the exit up.
     e.GetAudio().SkipTeardownAtExit();
+    // So would taking down the window, the scene and the rest, now that the store holds every write
+    // in its file and the trace is closed: the operating system frees all of it at once.
+    if (window)
+    {
+        std::fflush(nullptr);
+        std::_Exit(0);
+    }
     return 0;
 }
 

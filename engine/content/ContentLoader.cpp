@@ -2,9 +2,49 @@
 #include "engine/content/ContentBuild.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
+#include <unordered_set>
 
 namespace engine
 {
+
+/// Adds the files that `j` includes or instantiates, at any depth of its tree.
+static void FindNamedFiles(const nlohmann::json& j, std::vector<std::string>& out)
+{
+    if (j.is_object())
+    {
+        auto include = j.find("include");
+        if (include != j.end() && include->is_string())
+            out.push_back(include->get<std::string>());
+        auto instance = j.find("template");
+        if (instance != j.end() && instance->is_string())
+            out.push_back("templates/" + instance->get<std::string>() + ".json");
+        for (const auto& value : j)
+            FindNamedFiles(value, out);
+    }
+    else if (j.is_array())
+        for (const auto& value : j)
+            FindNamedFiles(value, out);
+}
+
+void ContentLibrary::Preload(const std::string& sceneName)
+{
+    std::vector<std::string> todo{"scenes/" + sceneName + ".json"};
+    std::unordered_set<std::string> seen(todo.begin(), todo.end());
+    std::vector<std::string> named;
+    while (!todo.empty())
+    {
+        std::string path = std::move(todo.back());
+        todo.pop_back();
+        const ContentFile& file = m_files.Read(path);
+        if (!file.parsed)
+            continue;
+        named.clear();
+        FindNamedFiles(file.json, named);
+        for (std::string& next : named)
+            if (seen.insert(next).second)
+                todo.push_back(std::move(next));
+    }
+}
 
 bool ContentLibrary::Load(Scene& scene, const std::string& name, std::vector<std::string>& errors,
                           std::vector<SceneObject*>* built)

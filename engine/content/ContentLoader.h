@@ -31,6 +31,12 @@ public:
     SceneObject* LoadTemplate(Scene& scene, const std::string& name, std::vector<std::string>& errors,
                               bool sceneKnown = true);
 
+    /// Reads and parses scenes/<name>.json and every file that it includes or names as a template,
+    /// and theirs in turn, so that building the scene finds them parsed (templates that behaviours
+    /// clone by a field are read when first cloned). Nothing is built and nothing is logged. May run
+    /// on another thread while nothing else uses the library.
+    void Preload(const std::string& sceneName);
+
     /// Makes this library the engine's scene builder, scene probe and template builder; it must
     /// outlive the engine.
     void Install(Engine& engine);

@@ -21,6 +21,18 @@ void RenderSystem::Render(Scene& scene)
     Present(m_frame, camera ? camera->backgroundColor : Camera::kDefaultBackground);
 }
 
+void RenderSystem::Prepare(Scene&, const std::function<void()>& meanwhile)
+{
+    if (meanwhile)
+        meanwhile();
+}
+
+View RenderSystem::MainView(Scene& scene)
+{
+    Camera* camera = scene.FindObjectOfType<Camera>();
+    return camera ? camera->GetView() : View{};
+}
+
 bool RenderSystem::SaveScreenshot(const std::string&)
 {
     return false;

@@ -2,6 +2,7 @@
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -25,6 +26,11 @@ public:
 
     /// Collects, sorts and presents this frame's draw list through the main camera's view.
     void Render(Scene& scene);
+    /// Gets ready to draw `scene` as it stands, so that its first frame is drawn sooner: a backend
+    /// starts its slow first-time work (rasterising sprites) on helper threads and runs `meanwhile`
+    /// (if any) on the calling thread while that lasts, returning when both are done. Headless:
+    /// only runs `meanwhile`.
+    virtual void Prepare(Scene& scene, const std::function<void()>& meanwhile);
     /// Saves the last presented frame as PNG; false when there is none (headless).
     virtual bool SaveScreenshot(const std::string& path);
     /// A render system that draws nothing and needs no display.
@@ -44,6 +50,8 @@ public:
     /// The file of a sprite by name, or an empty string when neither file exists.
     std::string FindSpriteFile(const std::string& name) const;
 
+    /// The view of the scene's main camera (the default view without one).
+    static View MainView(Scene& scene);
     /// Collects the draw items of every active and enabled drawable of the scene, in scene order.
     static void Collect(Scene& scene, const View& view, DrawList& out);
     /// Sorts by (layer, order); equal keys keep insertion order. Reuses `scratch` between frames.

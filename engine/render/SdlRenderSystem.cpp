@@ -17,8 +17,61 @@ SdlRenderSystem::SdlRenderSystem(std::shared_ptr<SdlContext> context)
 
 SdlRenderSystem::~SdlRenderSystem() = default;
 
+void SdlRenderSystem::AttachRenderer()
+{
+    if (m_renderer == m_context->renderer)
+        return;
+    m_renderer = m_context->renderer;
+    m_sprites.SetRenderer(m_renderer);
+    m_text.SetRenderer(m_renderer);
+}
+
+Vec2 SdlRenderSystem::OutputScale() const
+{
+    float sx = 1.0f, sy = 1.0f;
+    if (m_renderer)
+    {
+        SDL_RenderGetScale(m_renderer, &sx, &sy);
+        return {sx, sy};
+    }
+    // The logical screen will be scaled uniformly into the window's pixels (letterboxed).
+    int w = 0, h = 0;
+    if (m_context->window)
+        SDL_GetWindowSizeInPixels(m_context->window, &w, &h);
+    if (w <= 0 || h <= 0)
+        return {1.0f, 1.0f};
+    float s = std::min(static_cast<float>(w) / kScreenWidth, static_cast<float>(h) / kScreenHeight);
+    return {s, s};
+}
+
+void SdlRenderSystem::Prepare(Scene& scene, const std::function<void()>& meanwhile)
+{
+    DrawList list;
+    Collect(scene, MainView(scene), list);
+    Vec2 scale = OutputScale();
+    RequestSprites(list, scale.x, scale.y);
+    bool ran = false;
+    auto whileRasterising = [&]
+    {
+        ran = true;
+        if (meanwhile)
+            meanwhile();
+        AttachRenderer();
+        if (!m_renderer)
+            return;
+        WarmUp();
+        PrepareTexts(list, OutputScale().y);
+    };
+    m_sprites.RasteriseRequested(m_frames, whileRasterising);
+    if (!ran)
+        whileRasterising();
+}
+
 void SdlRenderSystem::Present(const DrawList& list, Color clear)
 {
+    AttachRenderer();
+    if (!m_renderer)
+        return;
     // A still screen costs nothing: no drawing, no present, and the caches keep their age.
     if (m_frames > 0 && !m_context->redraw && SameColor8(clear, m_lastClear) && LooksTheSame(list, m_shown))
         return;
@@ -73,7 +126,7 @@ static int TextPixels(const DrawItem& item, float scaleY)
     return static_cast<int>(std::lround(item.fontSize * scaleY));
 }
 
-void SdlRenderSystem::PrepareSprites(const DrawList& list, float scaleX, float scaleY)
+void SdlRenderSystem::RequestSprites(const DrawList& list, float scaleX, float scaleY)
 {
     // No sprite needs more pixels than the game's area on screen has.
     m_sprites.SetSizeLimit(static_cast<int>(std::lround(kScreenWidth * scaleX)),
@@ -82,6 +135,11 @@ void SdlRenderSystem::PrepareSprites(const DrawList& list, float scaleX, float s
         if (item.kind == DrawItem::Kind::Sprite && item.fill > 0.0f && item.size.x > 0.0f &&
             item.size.y > 0.0f)
             m_sprites.Request(item.sprite, item.size.x * scaleX, item.size.y * scaleY);
+}
+
+void SdlRenderSystem::PrepareSprites(const DrawList& list, float scaleX, float scaleY)
+{
+    RequestSprites(list, scaleX, scaleY);
     // While the workers rasterise, the main thread does the frame's other slow first-time work.
     m_sprites.RasteriseRequested(m_frames,
                                  [&]
@@ -198,7 +256,7 @@ void SdlRenderSystem::DrawText(const DrawItem& item, float scaleX, float scaleY)
 
 bool SdlRenderSystem::SaveScreenshot(const std::string& path)
 {
-    if (m_frames == 0)
+    if (m_frames == 0 || !m_renderer)
         return false;
     // The back buffer is undefined after a present: draw the last frame again and read it back.
     DrawFrame(LastFrame(), m_lastClear);

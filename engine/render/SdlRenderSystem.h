@@ -13,7 +13,8 @@ namespace engine
 /// window (letterboxed). Sprites come from the sprite cache, text from the text cache, rectangles
 /// and bands are triangles. A frame that looks the same as the one on screen is neither drawn nor
 /// presented (the window keeps showing it) unless the window asked for a redraw. Made by
-/// SdlWindow::MakeRenderSystem.
+/// SdlWindow::MakeRenderSystem, possibly before the window has its renderer: it draws nothing until
+/// then, but Prepare can rasterise the first frame's sprites while the renderer starts.
 class SdlRenderSystem : public RenderSystem
 {
 public:
@@ -23,6 +24,10 @@ public:
     /// Draws the last frame again and saves the game area (without the letterbox bars) at the
     /// window's pixel resolution as PNG; false before the first frame or when SDL fails.
     bool SaveScreenshot(const std::string& path) override;
+    /// Rasterises the sprites `scene` shows (at the scale the window's renderer has or will have)
+    /// on the sprite workers while `meanwhile` runs; then, once there is a renderer, uploads them,
+    /// warms the renderer up and renders the scene's texts.
+    void Prepare(Scene& scene, const std::function<void()>& meanwhile) override;
 
 protected:
     void Present(const DrawList& list, Color clear) override;
@@ -30,6 +35,13 @@ protected:
 
 private:
     void DrawFrame(const DrawList& list, Color clear);
+    /// Takes up the window's renderer once it has one.
+    void AttachRenderer();
+    /// Output pixels per logical-screen pixel: the renderer's, or before there is one, what the
+    /// window's size in pixels will give it.
+    Vec2 OutputScale() const;
+    /// Notes the sprites of `list` that have no texture yet with the sprite cache.
+    void RequestSprites(const DrawList& list, float scaleX, float scaleY);
     /// Rasterises the sprites of `list` that have no texture yet, all at once, and meanwhile
     /// renders the list's texts.
     void PrepareSprites(const DrawList& list, float scaleX, float scaleY);

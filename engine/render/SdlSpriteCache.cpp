@@ -107,15 +107,24 @@ SdlSpriteCache::Source& SdlSpriteCache::Load(const std::string& name)
         s.missing = s.image.Empty();
     }
     else
-    {
-        s.texture = IMG_LoadTexture(m_renderer, file.c_str());
-        s.missing = s.texture == nullptr;
-        if (s.texture)
-            SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
-    }
-    if (s.missing)
+        s.file = file;
+    LoadPng(name, s);
+    if (s.missing && s.svg)
         Log::Line("sprite '" + name + "' could not be read from " + file + ": " + IMG_GetError());
     return s;
+}
+
+void SdlSpriteCache::LoadPng(const std::string& name, Source& s)
+{
+    if (s.svg || s.file.empty() || !m_renderer)
+        return;
+    s.texture = IMG_LoadTexture(m_renderer, s.file.c_str());
+    s.missing = s.texture == nullptr;
+    if (s.texture)
+        SDL_SetTextureBlendMode(s.texture, SDL_BLENDMODE_BLEND);
+    else
+        Log::Line("sprite '" + name + "' could not be read from " + s.file + ": " + IMG_GetError());
+    s.file.clear();
 }
 
 void SdlSpriteCache::Request(const std::string& name, float pixelW, float pixelH)
@@ -190,6 +199,8 @@ void SdlSpriteCache::RasteriseRequested(uint64_t frame, const std::function<void
 
     for (Pending& p : m_pending)
     {
+        if (p.failed && !m_renderer)
+            continue; // made again once there is a renderer
         if (p.failed)
         {
             if (p.texture)
@@ -211,7 +222,7 @@ void SdlSpriteCache::RasteriseRequested(uint64_t frame, const std::function<void
 void SdlSpriteCache::Upload(Pending& p, const SDL_Rect& rect, SDL_Surface* surface, const std::string& error)
 {
     // Main thread: the part goes into the sprite's texture as soon as it is ready, and its pixels go.
-    if (!surface || p.failed)
+    if (!surface || p.failed || !m_renderer)
     {
         if (!p.failed)
             p.error = error;
@@ -248,6 +259,8 @@ void SdlSpriteCache::Upload(Pending& p, const SDL_Rect& rect, SDL_Surface* surfa
 SDL_Texture* SdlSpriteCache::Get(const std::string& name, float pixelW, float pixelH, uint64_t frame)
 {
     Source& s = Load(name);
+    if (!s.svg)
+        LoadPng(name, s);
     if (s.missing)
         return nullptr;
     if (!s.svg)

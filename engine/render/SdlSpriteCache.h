@@ -17,8 +17,10 @@ namespace engine
 /// on screen) is rasterised at the limit and stretched, since the screen cannot show more of it.
 /// The sprites a frame needs are rasterised together on worker threads, big ones split into
 /// bands, and uploaded on the calling thread as each part is ready; no image stays in memory
-/// besides the textures. PNG sprites load once. A missing or broken sprite is reported once per
-/// name and yields no texture.
+/// besides the textures. Sprites may be requested and rasterised before there is a renderer, as
+/// long as it is set (SetRenderer) before the parts come back, e.g. from RasteriseRequested's
+/// `meanwhile`. PNG sprites load once, when there is a renderer. A missing or broken sprite is
+/// reported once per name and yields no texture.
 class SdlSpriteCache
 {
 public:
@@ -30,6 +32,8 @@ public:
     SdlSpriteCache(const SdlSpriteCache&) = delete;
     SdlSpriteCache& operator=(const SdlSpriteCache&) = delete;
 
+    /// The renderer that textures are made for (nullptr: none yet).
+    void SetRenderer(SDL_Renderer* renderer) { m_renderer = renderer; }
     /// Rasterisations are at most `w` x `h` pixels (0: no limit besides 4096 per side).
     void SetSizeLimit(int w, int h);
     /// Notes that `name` is drawn over `pixelW` x `pixelH` output pixels this frame, so that the
@@ -37,6 +41,8 @@ public:
     void Request(const std::string& name, float pixelW, float pixelH);
     /// Rasterises and uploads every requested sprite that has no texture yet; `meanwhile` runs on
     /// the calling thread while the workers rasterise (not at all when nothing was requested).
+    /// Without a renderer by the time the parts come back, the sprites are dropped unreported and
+    /// made again when next asked for.
     void RasteriseRequested(uint64_t frame, const std::function<void()>& meanwhile = {});
     /// The texture of `name` for drawing over `pixelW` x `pixelH` output pixels, or nullptr;
     /// rasterised on the spot when it was not requested.
@@ -57,6 +63,7 @@ private:
     {
         bool missing = false;
         bool svg = false;
+        std::string file;               ///< PNG, until loaded
         SvgImage image;                 ///< SVG, rasterised per size
         SDL_Texture* texture = nullptr; ///< PNG, loaded once
     };
@@ -78,6 +85,8 @@ private:
         std::string error;
     };
     Source& Load(const std::string& name);
+    /// Loads a PNG source's texture once there is a renderer.
+    void LoadPng(const std::string& name, Source& s);
     uint64_t Key(const std::string& name, int w, int h) const;
     /// The cached raster of `name` at w x h, or nullptr.
     Raster* Find(const std::string& name, uint64_t key, int w, int h);

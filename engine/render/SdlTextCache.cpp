@@ -53,7 +53,7 @@ TTF_Font* SdlTextCache::Font(int pixelSize)
 const SdlTextCache::Rendered* SdlTextCache::Get(const std::string& text, int pixelSize, int align,
                                                 uint64_t frame)
 {
-    if (text.empty() || pixelSize <= 0)
+    if (text.empty() || pixelSize <= 0 || !m_renderer)
         return nullptr;
     pixelSize = std::min(pixelSize, 512);
     uint64_t key = std::hash<std::string>{}(text)*0x9E3779B97F4A7C15ull ^

@@ -27,8 +27,10 @@ public:
     SdlTextCache(const SdlTextCache&) = delete;
     SdlTextCache& operator=(const SdlTextCache&) = delete;
 
+    /// The renderer that textures are made for (none yet: Get yields nothing).
+    void SetRenderer(SDL_Renderer* renderer) { m_renderer = renderer; }
     /// `text` (lines split at '\n', aligned by `align`: -1 left, 0 centre, 1 right) at `pixelSize`
-    /// output pixels, or nullptr for empty text or no font.
+    /// output pixels, or nullptr for empty text, no font or no renderer.
     const Rendered* Get(const std::string& text, int pixelSize, int align, uint64_t frame);
     /// Frees textures not used for a while (call once per frame).
     void Trim(uint64_t frame);

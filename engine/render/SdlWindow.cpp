@@ -13,7 +13,7 @@ namespace engine
 
 static constexpr double kFrameSeconds = 1.0 / 60.0;
 
-std::unique_ptr<SdlWindow> SdlWindow::Create(int width, int height, const std::string& title)
+std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, const std::string& title)
 {
     // A real mouse must not also arrive as a touch; touches still arrive as synthetic mouse
     // events on some platforms, and PumpEvents drops those.
@@ -34,25 +34,40 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(int width, int height, const std::s
         return nullptr;
     }
     SDL_SetWindowMinimumSize(context->window, 320, 180);
-    context->renderer =
-        SDL_CreateRenderer(context->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!context->renderer)
-        context->renderer = SDL_CreateRenderer(context->window, -1, SDL_RENDERER_SOFTWARE);
-    if (!context->renderer)
-    {
-        Log::Line(std::string("no renderer: ") + SDL_GetError());
-        return nullptr;
-    }
-    SDL_RendererInfo info{};
-    if (SDL_GetRendererInfo(context->renderer, &info) == 0)
-        context->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    SDL_RenderSetLogicalSize(context->renderer, static_cast<int>(kScreenWidth),
-                             static_cast<int>(kScreenHeight));
     IMG_Init(IMG_INIT_PNG);
     context->ttf = TTF_Init() == 0;
     if (!context->ttf)
         Log::Line(std::string("no text: ") + TTF_GetError());
     return std::unique_ptr<SdlWindow>(new SdlWindow(std::move(context)));
+}
+
+bool SdlWindow::CreateRenderer()
+{
+    if (m_context->renderer)
+        return true;
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(m_context->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer)
+        renderer = SDL_CreateRenderer(m_context->window, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer)
+    {
+        Log::Line(std::string("no renderer: ") + SDL_GetError());
+        return false;
+    }
+    SDL_RendererInfo info{};
+    if (SDL_GetRendererInfo(renderer, &info) == 0)
+        m_context->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    SDL_RenderSetLogicalSize(renderer, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight));
+    m_context->renderer = renderer;
+    return true;
+}
+
+std::unique_ptr<SdlWindow> SdlWindow::Create(int width, int height, const std::string& title)
+{
+    std::unique_ptr<SdlWindow> window = Open(width, height, title);
+    if (!window || !window->CreateRenderer())
+        return nullptr;
+    return window;
 }
 
 SdlWindow::SdlWindow(std::shared_ptr<SdlContext> context) : m_context(std::move(context)) {}

@@ -19,13 +19,25 @@ class RenderSystem;
 ///     services.render = window->MakeRenderSystem();
 ///     while (window->PumpEvents(engine.GetInput())) { engine.RunFrame(window->FrameSeconds());
 ///                                                     window->PaceFrame(); }
+/// Starting the renderer is the slowest step of start-up (a software GL builds its pipeline), so a
+/// game may open the window first and start the renderer while other start-up work runs:
+///     auto window = SdlWindow::Open(1280, 720);
+///     services.render = window->MakeRenderSystem();     // draws once the renderer exists
+///     ...build the first scene...
+///     services.render->Prepare(scene, [&] { window->CreateRenderer(); });
 /// The window and the render system share the SDL renderer, so either may be destroyed first.
 class SdlWindow
 {
 public:
-    /// Opens the window titled `title` at `width` x `height` points; nullptr (with a log line)
-    /// when SDL video or a renderer cannot be had.
+    /// Opens the window titled `title` at `width` x `height` points with its renderer; nullptr
+    /// (with a log line) when SDL video or a renderer cannot be had.
     static std::unique_ptr<SdlWindow> Create(int width, int height, const std::string& title = "Topple");
+    /// Opens the window without its renderer (see CreateRenderer); nullptr (with a log line) when
+    /// SDL video cannot be had.
+    static std::unique_ptr<SdlWindow> Open(int width, int height, const std::string& title = "Topple");
+    /// Starts the window's renderer (at once true when it has one); false (with a log line) when no
+    /// renderer can be had. On the thread that opened the window.
+    bool CreateRenderer();
     ~SdlWindow();
     SdlWindow(const SdlWindow&) = delete;
     SdlWindow& operator=(const SdlWindow&) = delete;

@@ -121,6 +121,21 @@ TEST_F(LoaderTest, InstantiateClonesFromTheParsedTemplate)
     EXPECT_EQ(engine.Instantiate("Missing", {}, 0.0f), nullptr);
 }
 
+TEST_F(LoaderTest, PreloadParsesWhatTheSceneIncludesAndInstantiatesAheadOfTheBuild)
+{
+    library.Preload("Main");
+    // Everything the build reads is parsed already: the files may change or go meanwhile.
+    for (const char* file : {"scenes/Main.json", "levels/one.json"})
+        std::filesystem::remove(dir / file);
+    Write("templates/Crate.json", R"({"name": "Changed"})");
+    std::vector<std::string> errors;
+    engine::Scene scene("Main");
+    ASSERT_TRUE(library.LoadScene(scene, "Main", errors));
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_NE(scene.Find("World/L2"), nullptr);
+    EXPECT_NE(scene.Find("Crate1/Lid"), nullptr);
+}
+
 TEST_F(LoaderTest, FailedBuildLogsAndKeepsWhatCouldBeBuilt)
 {
     Write("scenes/Broken.json", R"({"scene": "Broken", "objects": [

@@ -162,3 +162,51 @@ TEST_F(SdlSpriteCacheTest, SpritesRasterisedTogetherOnWorkersMatchOnesMadeAlone)
         EXPECT_LE(MaxChannelDifference(got, reference), 32) << want.name;
     }
 }
+
+TEST_F(SdlSpriteCacheTest, SpritesAskedForBeforeThereIsARendererComeOutOnceOneIsSetMeanwhile)
+{
+    std::vector<std::string> lines;
+    Log::SetQuiet(true);
+    Log::SetSink([&](const std::string& line) { lines.push_back(line); });
+    SdlSpriteCache early(nullptr, Resolver(), 2);
+    early.SetSizeLimit(1280, 720);
+    early.Request("background", 1900.0f, 950.0f);
+    early.Request("ball", 60.0f, 60.0f);
+    int ran = 0;
+    early.RasteriseRequested(1,
+                             [&]
+                             {
+                                 ++ran;
+                                 early.SetRenderer(renderer);
+                             });
+    // No renderer by the time the parts come back: dropped without a word, made when next asked for.
+    SdlSpriteCache late(nullptr, Resolver(), 2);
+    late.Request("ball", 60.0f, 60.0f);
+    late.RasteriseRequested(1, [] {});
+    late.SetRenderer(renderer);
+    Log::SetSink(nullptr);
+    Log::SetQuiet(false);
+    EXPECT_EQ(ran, 1);
+    EXPECT_TRUE(lines.empty()) << lines.front();
+
+    SdlSpriteCache alone(renderer, Resolver(), 0);
+    alone.SetSizeLimit(1280, 720);
+    struct Want
+    {
+        SdlSpriteCache* cache;
+        const char* name;
+        float w, h;
+    };
+    for (Want want : {Want{&early, "background", 1900.0f, 950.0f}, Want{&early, "ball", 60.0f, 60.0f},
+                      Want{&late, "ball", 60.0f, 60.0f}})
+    {
+        int w = 0, h = 0, refW = 0, refH = 0;
+        SDL_Texture* made = want.cache->Get(want.name, want.w, want.h, 2);
+        ASSERT_NE(made, nullptr) << want.name;
+        std::vector<uint32_t> got = Pixels(made, w, h);
+        std::vector<uint32_t> reference = Pixels(alone.Get(want.name, want.w, want.h, 2), refW, refH);
+        ASSERT_EQ(refW, w);
+        ASSERT_EQ(refH, h);
+        EXPECT_LE(MaxChannelDifference(got, reference), 32) << want.name;
+    }
+}

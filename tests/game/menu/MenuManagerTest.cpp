@@ -200,3 +200,23 @@ TEST_F(LevelSelect, TheRatingAndPromotionControlsOpenTheirLinks)
                                   {{"ev", "link"}, {"url", "https://example.org/bottles"}, {"ok", true}}};
     EXPECT_EQ(Recorded(), expected);
 }
+
+TEST_F(LevelSelect, ALinkThatFailsToOpenChangesNothingAndLogsOneLine)
+{
+    struct Refusing : engine::IUrlOpener
+    {
+        bool Open(const std::string&) override { return false; }
+    };
+    Open();
+    e.GetDevice().urlOpener = std::make_unique<Refusing>();
+    loads.clear();
+    Record();
+    log.clear();
+    Menu().RateUs("https://example.org/rate");
+    std::vector<json> expected = {{{"ev", "link"}, {"url", "https://example.org/rate"}, {"ok", false}},
+                                  {{"ev", "log"}, {"line", "could not open link https://example.org/rate"}}};
+    EXPECT_EQ(Recorded(), expected); // no store write, no analytics, no scene load
+    EXPECT_TRUE(loads.empty());
+    ASSERT_EQ(log.size(), 1u);
+    EXPECT_NE(log[0].find("https://example.org/rate"), std::string::npos);
+}

@@ -249,11 +249,11 @@ void SqlitePrefStore::Checkpoint()
     if (!m_checkpointer)
         return;
     auto hold = m_checkpointer->Hold();
-    // A reader in another process must not hold up a scene load: copy what can be copied now.
+    // A reader in another process must not hold up the exit: copy what can be copied now. The
+    // emptied log is started afresh by the next run's checkpointer, off its main thread.
     sqlite3_busy_handler(m_db, nullptr, nullptr);
     sqlite3_wal_checkpoint_v2(m_db, nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
     PollForLocks(m_db, kPrefBusyMs);
-    StartLogAfresh(m_db);
 }
 
 void SqlitePrefStore::RequestCheckpoint()

@@ -38,7 +38,8 @@ public:
     void DeleteKey(const std::string& key) override;
     void DeleteAll() override;
     std::vector<PrefEntry> List() override;
-    /// Copies the journal into the file and empties it; waits for a background checkpoint to end.
+    /// Copies the journal into the file and empties it, so that the file alone holds every write
+    /// (the game's exit); waits for a background checkpoint to end.
     void Checkpoint() override;
     /// Has the background thread copy the journal back when it has grown past kTidyFrames pages;
     /// returns at once.

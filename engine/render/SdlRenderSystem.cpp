@@ -9,13 +9,17 @@ namespace engine
 {
 
 SdlRenderSystem::SdlRenderSystem(std::shared_ptr<SdlContext> context)
-    : m_context(std::move(context)), m_renderer(m_context->renderer),
-      m_sprites(m_renderer, [this](const std::string& name) { return FindSpriteFile(name); }),
-      m_text(m_renderer)
+    : m_context(std::move(context)), m_renderer(nullptr),
+      m_sprites(nullptr, [this](const std::string& name) { return FindSpriteFile(name); }), m_text(nullptr)
 {
+    AttachRenderer();
 }
 
-SdlRenderSystem::~SdlRenderSystem() = default;
+SdlRenderSystem::~SdlRenderSystem()
+{
+    if (m_white)
+        SDL_DestroyTexture(m_white);
+}
 
 void SdlRenderSystem::AttachRenderer()
 {
@@ -24,6 +28,18 @@ void SdlRenderSystem::AttachRenderer()
     m_renderer = m_context->renderer;
     m_sprites.SetRenderer(m_renderer);
     m_text.SetRenderer(m_renderer);
+    SDL_RendererInfo info{};
+    if (!m_renderer || SDL_GetRendererInfo(m_renderer, &info) != 0 || (info.flags & SDL_RENDERER_SOFTWARE))
+        return;
+    // On a GL-like renderer rectangles and bands are drawn with a white texture, so that they take
+    // the pipeline of sprites and text: one shader for a software GL to build instead of one per
+    // kind of drawing. (SDL's own software renderer fills faster without.)
+    m_white = SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1);
+    if (!m_white)
+        return;
+    const Uint32 white = 0xffffffffu;
+    SDL_UpdateTexture(m_white, nullptr, &white, 4);
+    SDL_SetTextureBlendMode(m_white, SDL_BLENDMODE_BLEND);
 }
 
 Vec2 SdlRenderSystem::OutputScale() const
@@ -90,16 +106,14 @@ void SdlRenderSystem::DrawFrame(const DrawList& list, Color clear)
     // The bars outside the game's screen stay black; the screen itself takes the camera's colour.
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
-    SDL_Color bg = ToSdlColor(clear);
-    SDL_SetRenderDrawColor(m_renderer, bg.r, bg.g, bg.b, 255);
-    SDL_FRect screen{0.0f, 0.0f, kScreenWidth, kScreenHeight};
-    SDL_RenderFillRectF(m_renderer, &screen);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
 
     float sx = 1.0f, sy = 1.0f;
     SDL_RenderGetScale(m_renderer, &sx, &sy);
     PrepareSprites(list, sx, sy);
     m_geometry.Clear();
+    m_geometry.AddRect({kScreenWidth * 0.5f, kScreenHeight * 0.5f}, {kScreenWidth, kScreenHeight}, 0.0f,
+                       {clear.r, clear.g, clear.b, 1.0f});
     for (const DrawItem& item : list.items)
     {
         switch (item.kind)
@@ -161,30 +175,12 @@ void SdlRenderSystem::WarmUp()
     if (m_warmedUp)
         return;
     m_warmedUp = true;
-    // A renderer may build its pipeline for a kind of drawing the first time it is used (a
-    // software GL compiles a shader per kind, some ms each): draw each kind the frame uses once,
-    // one invisible pixel each, into the back buffer that the frame clears anyway.
-    SDL_FRect pixel{0.0f, 0.0f, 1.0f, 1.0f};
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 0);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRectF(m_renderer, &pixel);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    // A renderer may build its pipeline the first time it draws (a software GL compiles a shader
+    // then, some ms): draw one invisible pixel, into the back buffer that the frame clears anyway.
+    // Every kind of drawing takes the one pipeline of a blended texture, so this is all it needs.
     m_geometry.Clear();
     m_geometry.AddRect({0.5f, 0.5f}, {1.0f, 1.0f}, 0.0f, {0.0f, 0.0f, 0.0f, 0.0f});
     FlushGeometry();
-    // Sprites and text come in two pixel formats.
-    for (Uint32 format : {SDL_PIXELFORMAT_ABGR8888, SDL_PIXELFORMAT_ARGB8888})
-    {
-        SDL_Texture* t = SDL_CreateTexture(m_renderer, format, SDL_TEXTUREACCESS_STATIC, 1, 1);
-        if (!t)
-            continue;
-        Uint32 clear = 0;
-        SDL_UpdateTexture(t, nullptr, &clear, 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        SDL_RenderCopyExF(m_renderer, t, nullptr, &pixel, 0.0, nullptr, SDL_FLIP_NONE);
-        SDL_RenderFlush(m_renderer);
-        SDL_DestroyTexture(t);
-    }
     SDL_RenderFlush(m_renderer);
 }
 
@@ -203,7 +199,7 @@ void SdlRenderSystem::FlushGeometry()
 {
     if (m_geometry.Empty())
         return;
-    SDL_RenderGeometry(m_renderer, nullptr, m_geometry.vertices.data(),
+    SDL_RenderGeometry(m_renderer, m_white, m_geometry.vertices.data(),
                        static_cast<int>(m_geometry.vertices.size()), m_geometry.indices.data(),
                        static_cast<int>(m_geometry.indices.size()));
     m_geometry.Clear();

@@ -55,6 +55,7 @@ private:
     void FlushGeometry();
     std::shared_ptr<SdlContext> m_context; ///< declared first: the caches go before the renderer
     SDL_Renderer* m_renderer;
+    SDL_Texture* m_white = nullptr; ///< 1 x 1 white: what rectangles and bands are drawn with
     SdlSpriteCache m_sprites;
     SdlTextCache m_text;
     SdlGeometry m_geometry;

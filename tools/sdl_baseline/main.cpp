@@ -1,7 +1,10 @@
 // Opens a 1280x720 window with a vsync renderer, clears and presents `frames` times (default 1),
 // then quits. With --seconds S it presents every frame for S seconds of wall time instead and
 // prints the frames presented on stderr ("frames=<n> seconds=<s>"): the yardstick of idle CPU.
-// Run as: sdl-baseline [frames] | sdl-baseline --seconds S
+// With --draw it also draws one blended pixel of a texture each frame, as any game must: a
+// software GL builds its drawing pipeline for that, at a cost in time and memory that clearing
+// alone never pays (a reference for the start-up figures, not their yardstick).
+// Run as: sdl-baseline [--draw] [frames] | sdl-baseline --seconds S
 #include <SDL.h>
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +12,12 @@
 
 int main(int argc, char** argv)
 {
+    bool draw = argc > 1 && std::strcmp(argv[1], "--draw") == 0;
+    if (draw)
+    {
+        --argc;
+        ++argv;
+    }
     bool timed = argc > 2 && std::strcmp(argv[1], "--seconds") == 0;
     long frames = !timed && argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1;
     double seconds = timed ? std::strtod(argv[2], nullptr) : 0.0;
@@ -19,6 +28,14 @@ int main(int argc, char** argv)
     SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!r)
         return 1;
+    SDL_Texture* t =
+        draw ? SDL_CreateTexture(r, SDL_PIXELFORMAT_ABGR8888, SDL_TEXTUREACCESS_STATIC, 1, 1) : nullptr;
+    if (t)
+    {
+        const Uint32 white = 0xffffffffu;
+        SDL_UpdateTexture(t, nullptr, &white, 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    }
     Uint64 start = SDL_GetPerformanceCounter();
     double hz = static_cast<double>(SDL_GetPerformanceFrequency());
     long presented = 0;
@@ -31,6 +48,11 @@ int main(int argc, char** argv)
             quit = quit || e.type == SDL_QUIT;
         SDL_SetRenderDrawColor(r, 40, 60, 90, 255);
         SDL_RenderClear(r);
+        if (t)
+        {
+            SDL_FRect pixel{0.0f, 0.0f, 1.0f, 1.0f};
+            SDL_RenderCopyF(r, t, nullptr, &pixel);
+        }
         SDL_RenderPresent(r);
         ++presented;
         // Without a real vsync (a virtual display) keep to about 60 frames a second.
@@ -39,6 +61,8 @@ int main(int argc, char** argv)
     if (timed)
         std::fprintf(stderr, "frames=%ld seconds=%.2f\n", presented,
                      static_cast<double>(SDL_GetPerformanceCounter() - start) / hz);
+    if (t)
+        SDL_DestroyTexture(t);
     SDL_DestroyRenderer(r);
     SDL_DestroyWindow(w);
     SDL_Quit();

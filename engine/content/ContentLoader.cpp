@@ -31,18 +31,25 @@ void ContentLibrary::Preload(const std::string& sceneName)
     std::vector<std::string> todo{"scenes/" + sceneName + ".json"};
     std::unordered_set<std::string> seen(todo.begin(), todo.end());
     std::vector<std::string> named;
-    while (!todo.empty())
+    try
     {
-        std::string path = std::move(todo.back());
-        todo.pop_back();
-        const ContentFile& file = m_files.Read(path);
-        if (!file.parsed)
-            continue;
-        named.clear();
-        FindNamedFiles(file.json, named);
-        for (std::string& next : named)
-            if (seen.insert(next).second)
-                todo.push_back(std::move(next));
+        while (!todo.empty())
+        {
+            std::string path = std::move(todo.back());
+            todo.pop_back();
+            const ContentFile& file = m_files.Read(path);
+            if (!file.parsed)
+                continue;
+            named.clear();
+            FindNamedFiles(file.json, named);
+            for (std::string& next : named)
+                if (seen.insert(next).second)
+                    todo.push_back(std::move(next));
+        }
+    }
+    catch (const std::exception&)
+    {
+        // Only a head start: the build reads what is missing and reports what goes wrong.
     }
 }
 

@@ -34,7 +34,7 @@ CHAPTERS = [
     {"list": "levels", "page": "Jungle", "title": "Jungle", "op": "SelectLevel", "per_page": 20,
      "columns": 5, "pitch": [140, 116], "top": 130, "gated": False},
     {"list": "Breakablelevels", "page": "Breakable", "title": "Breakable", "op": "SelectBreakableLevel",
-     "per_page": None, "columns": 5, "pitch": [140, 140], "top": 20, "gated": True},
+     "per_page": None, "columns": 5, "pitch": [140, 116], "top": 66, "gated": True},
     {"list": "Chrismaslevels", "page": "Chrismas", "title": "Chrismas", "op": "SelectChrismasLevel",
      "per_page": None, "columns": 4, "pitch": [140, 116], "top": 66, "gated": True},
 ]

@@ -22,10 +22,10 @@ TEST(MenuSceneChecks, AGameLevelWithoutAMenuButtonIsReported)
 {
     auto errors =
         CheckBroken([](const fs::path& content)
-                    { Replace(content / "scenes/Main.json", ", \"chapter3/Levels/Level11\"]", "]"); });
+                    { Replace(content / "scenes/Main.json", ", \"chapter3/Levels/Level12\"]", "]"); });
     EXPECT_EQ(errors,
-              std::vector<std::string>{"scenes/MainMenu.json: menu levels: the menu has 11 level buttons for "
-                                       "Chrismas, the game scene's GameManager 10 levels"});
+              std::vector<std::string>{"scenes/MainMenu.json: menu levels: the menu has 12 level buttons for "
+                                       "Chrismas, the game scene's GameManager 11 levels"});
 }
 
 TEST(MenuSceneChecks, ALevelButtonOffThePageTheMenuReopensIsReported)

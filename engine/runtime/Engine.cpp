@@ -149,22 +149,18 @@ void Engine::DontDestroyOnLoad(SceneObject* object)
 
 SceneObject* Engine::Instantiate(const std::string& templateName, Vec3 position, float rotation)
 {
-    if (!m_scene || !m_templateBuilder)
-        return nullptr;
-    SceneObject* root = m_templateBuilder(*m_scene, templateName);
-    if (!root)
-    {
-        Log::Line("no template named '" + templateName + "'");
-        return nullptr;
-    }
-    root->transform.SetPosition(position);
-    root->transform.SetRotation(rotation);
-    Trace::Get().Event("clone", {{"template", templateName}, {"x", position.x}, {"y", position.y}});
-    Scene::Activate({root});
-    return root;
+    return Clone(templateName, [&](SceneObject& root) {
+        root.transform.SetPosition(position);
+        root.transform.SetRotation(rotation);
+    });
 }
 
 SceneObject* Engine::Instantiate(const std::string& templateName)
+{
+    return Clone(templateName, [](SceneObject&) {});
+}
+
+SceneObject* Engine::Clone(const std::string& templateName, const std::function<void(SceneObject&)>& place)
 {
     if (!m_scene || !m_templateBuilder)
         return nullptr;
@@ -174,6 +170,7 @@ SceneObject* Engine::Instantiate(const std::string& templateName)
         Log::Line("no template named '" + templateName + "'");
         return nullptr;
     }
+    place(*root);
     Vec3 at = root->transform.GetPosition();
     Trace::Get().Event("clone", {{"template", templateName}, {"x", at.x}, {"y", at.y}});
     Scene::Activate({root});

@@ -94,6 +94,8 @@ public:
 
 private:
     void DoLoadScene(const std::string& name);
+    /// Builds the template, lets `place` put its root, traces the clone and runs its hooks.
+    SceneObject* Clone(const std::string& templateName, const std::function<void(SceneObject&)>& place);
     /// The ad SDK's own full-screen layer, or nullptr.
     IScreenOverlay* ScreenOverlay();
     void RunPendingStarts();

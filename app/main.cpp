@@ -7,9 +7,19 @@
 #include <filesystem>
 #include <string>
 #include <vector>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 int main(int argc, char** argv)
 {
+#ifdef __GLIBC__
+    // The game's helper threads (sprite rasterising, content parsing, sound loading, the store's
+    // checkpoints) allocate in bursts. With one allocator arena for all, what they free serves the
+    // main thread's allocations after them instead of staying resident in an arena of each thread
+    // (about 1 MB less at the first frame, for a lock the threads now share).
+    mallopt(M_ARENA_MAX, 1);
+#endif
     std::vector<std::string> args(argv + 1, argv + argc);
     std::string error;
     auto options = app::ParseOptions(args, error);

@@ -87,4 +87,9 @@ bool ContentFiles::AssetExists(const std::string& kind, const std::string& name)
     return found;
 }
 
+void ContentFiles::ForgetAllBut(const std::string& folder)
+{
+    std::erase_if(m_files, [&](const auto& file) { return file.first.rfind(folder + "/", 0) != 0; });
+}
+
 } // namespace engine

@@ -37,6 +37,10 @@ public:
     /// A folder outside content/ where fonts are also looked for (the system's font package).
     void AddFontDir(std::string dir) { m_fontDirs.push_back(std::move(dir)); }
 
+    /// Drops the parsed files outside a folder (they are read again when next asked for); references
+    /// to them become invalid. Asset look-ups stay cached.
+    void ForgetAllBut(const std::string& folder);
+
 private:
     bool Exists(const std::string& relative);
     std::string m_dir;

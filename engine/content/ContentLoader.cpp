@@ -3,6 +3,9 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
 #include <unordered_set>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 namespace engine
 {
@@ -83,6 +86,13 @@ bool ContentLibrary::BuildScene(Scene& scene, const std::string& name)
     std::vector<std::string> errors;
     std::vector<SceneObject*> built;
     bool found = Load(scene, name, errors, &built);
+    // A scene and the files it includes are built once per load, while templates are cloned all
+    // through a run: only the templates stay parsed. The game scene's levels are most of the
+    // content, and their parsed form would otherwise stay resident beside the objects built from it.
+    m_files.ForgetAllBut("templates");
+#ifdef __GLIBC__
+    malloc_trim(0); // hand the freed pages back before the first frame's textures are made
+#endif
     for (const std::string& e : errors)
         Log::Line(e);
     Scene::Activate(built);

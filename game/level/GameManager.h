@@ -116,6 +116,8 @@ public:
     engine::Routine GiveThreeStars();
     /// Shows the first two stars 0.5 s apart, each with starSound.
     engine::Routine GiveTwoStars();
+    /// The first `count` stars of the win panel, one every 0.5 s, each with its sound.
+    engine::Routine ShowStars(size_t count);
     /// Marks the level lost and shows the game-over panel.
     void LevelFailed();
     /// Adds 1 to the active chapter's saved level (only that key) and reloads the game scene.

@@ -45,20 +45,17 @@ void GameManager::LevelCompleted()
 
 engine::Routine GameManager::GiveThreeStars()
 {
-    for (size_t i = 0; i < 3; ++i)
-    {
-        if (i > 0)
-            co_await engine::WaitSeconds{0.5f};
-        if (i < star.size())
-            Switch(star[i], true);
-        if (engine::AudioSource* source = audioSource.Get(); source && starSound.IsSet())
-            source->PlayOneShot(starSound, 1.0f);
-    }
+    return ShowStars(3);
 }
 
 engine::Routine GameManager::GiveTwoStars()
 {
-    for (size_t i = 0; i < 2; ++i)
+    return ShowStars(2);
+}
+
+engine::Routine GameManager::ShowStars(size_t count)
+{
+    for (size_t i = 0; i < count; ++i)
     {
         if (i > 0)
             co_await engine::WaitSeconds{0.5f};

@@ -24,6 +24,24 @@ struct Sink
     RewardedAdEvents events;
 };
 
+/// A handler for the SDK's thread that posts one event to the main thread, where it is traced
+/// (with the fields made from its arguments) and handed to the game's handler `member`, if any.
+template <typename Post, typename Fields, typename... Args>
+std::function<void(const Args&...)> Relay(Post post, std::function<void(const Args&...)> RewardedAdEvents::*member,
+                                          std::string name, Fields fields)
+{
+    return [post, member, name, fields](const Args&... args)
+    {
+        post(
+            [member, name, fields, args...](RewardedAdEvents& e)
+            {
+                TraceAd(name, fields(args...));
+                if (e.*member)
+                    (e.*member)(args...);
+            });
+    };
+}
+
 class MainThreadRewardedAd : public IRewardedAd
 {
 public:
@@ -52,67 +70,17 @@ public:
                         deliver(s->events);
                 });
         };
+        auto none = [] { return nlohmann::json::object(); };
         RewardedAdEvents relay;
-        relay.loaded = [post]
-        {
-            post(
-                [](RewardedAdEvents& e)
-                {
-                    TraceAd("loaded");
-                    if (e.loaded)
-                        e.loaded();
-                });
-        };
-        relay.failedToLoad = [post](const AdError& error)
-        {
-            post(
-                [error](RewardedAdEvents& e)
-                {
-                    TraceAd("failedToLoad", ErrorFields(error));
-                    if (e.failedToLoad)
-                        e.failedToLoad(error);
-                });
-        };
-        relay.opening = [post]
-        {
-            post(
-                [](RewardedAdEvents& e)
-                {
-                    TraceAd("opening");
-                    if (e.opening)
-                        e.opening();
-                });
-        };
-        relay.failedToShow = [post](const AdError& error)
-        {
-            post(
-                [error](RewardedAdEvents& e)
-                {
-                    TraceAd("failedToShow", ErrorFields(error));
-                    if (e.failedToShow)
-                        e.failedToShow(error);
-                });
-        };
-        relay.closed = [post]
-        {
-            post(
-                [](RewardedAdEvents& e)
-                {
-                    TraceAd("closed");
-                    if (e.closed)
-                        e.closed();
-                });
-        };
-        relay.userEarnedReward = [post](const AdReward& reward)
-        {
-            post(
-                [reward](RewardedAdEvents& e)
-                {
-                    TraceAd("userEarnedReward", {{"type", reward.type}, {"amount", reward.amount}});
-                    if (e.userEarnedReward)
-                        e.userEarnedReward(reward);
-                });
-        };
+        relay.loaded = Relay(post, &RewardedAdEvents::loaded, "loaded", none);
+        relay.failedToLoad = Relay(post, &RewardedAdEvents::failedToLoad, "failedToLoad", ErrorFields);
+        relay.opening = Relay(post, &RewardedAdEvents::opening, "opening", none);
+        relay.failedToShow = Relay(post, &RewardedAdEvents::failedToShow, "failedToShow", ErrorFields);
+        relay.closed = Relay(post, &RewardedAdEvents::closed, "closed", none);
+        relay.userEarnedReward = Relay(post, &RewardedAdEvents::userEarnedReward, "userEarnedReward",
+                                       [](const AdReward& r) {
+                                           return nlohmann::json{{"type", r.type}, {"amount", r.amount}};
+                                       });
         m_inner->SetEvents(std::move(relay));
     }
 

@@ -112,7 +112,9 @@ void WalCheckpointer::Run()
     if (db)
     {
         PollForLocks(db, 1000);
-        // One read opens the log on this connection, so that checkpoints see it.
+        // One read opens the log on this connection, so that checkpoints see it. It counts as work:
+        // a reader would make the store's own final checkpoint (taken under Hold) fail at once.
+        std::lock_guard<std::mutex> working(m_working);
         sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     }
     for (;;)

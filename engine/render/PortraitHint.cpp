@@ -32,7 +32,7 @@ void PortraitHint::Draw(DrawList& list, Vec2 screen) const
     line.layer = 1;
     line.order = 2;
     line.text = text;
-    line.fontSize = unit * 0.9f;
+    line.fontSize = unit * 0.62f;
     line.color = textColor;
     line.center = {screen.x * 0.5f, screen.y * 0.5f + unit * 1.4f};
     line.size = {screen.x * 0.9f, unit * 1.4f};

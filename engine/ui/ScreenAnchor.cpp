@@ -1,7 +1,9 @@
 #include "engine/ui/ScreenAnchor.h"
 #include "engine/core/SceneObject.h"
+#include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Canvas.h"
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -12,7 +14,7 @@ namespace
 {
 using Anchor = ScreenAnchor::Anchor;
 
-constexpr std::array<std::pair<const char*, Anchor>, 10> kNames{{
+constexpr std::array<std::pair<const char*, Anchor>, 11> kNames{{
     {"Center", Anchor::Center},
     {"Left", Anchor::Left},
     {"Right", Anchor::Right},
@@ -23,6 +25,7 @@ constexpr std::array<std::pair<const char*, Anchor>, 10> kNames{{
     {"BottomLeft", Anchor::BottomLeft},
     {"BottomRight", Anchor::BottomRight},
     {"Stretch", Anchor::Stretch},
+    {"Cover", Anchor::Cover},
 }};
 
 /// The anchor that applies at `t`: its own object's or the nearest parent's below the canvas.
@@ -62,6 +65,7 @@ Vec2 ScreenAnchor::Direction() const
         return {1.0f, -1.0f};
     case Anchor::Center:
     case Anchor::Stretch:
+    case Anchor::Cover:
         break;
     }
     return {};
@@ -76,13 +80,19 @@ Vec2 ScreenAnchor::ShiftFor(const Transform& t)
     return {d.x * margin.x, d.y * margin.y};
 }
 
-Vec2 ScreenAnchor::GrowthFor(const Transform& t)
+Vec2 ScreenAnchor::GrowthFor(const Transform& t, Vec2 size)
 {
     const ScreenAnchor* a = t.GetOwner()->GetComponent<ScreenAnchor>();
-    if (!a || !a->IsEnabled() || a->anchor != Anchor::Stretch)
+    if (!a || !a->IsEnabled())
         return {};
     Vec2 margin = Screen::Margin();
-    return {2.0f * margin.x, 2.0f * margin.y};
+    if (a->anchor == Anchor::Stretch)
+        return {2.0f * margin.x, 2.0f * margin.y};
+    if (a->anchor != Anchor::Cover)
+        return {};
+    Vec2 screen = Screen::Size();
+    float k = std::max(screen.x / kScreenWidth, screen.y / kScreenHeight);
+    return {size.x * (k - 1.0f), size.y * (k - 1.0f)};
 }
 
 void FieldTraits<ScreenAnchor::Anchor>::Load(const nlohmann::json& j, ScreenAnchor::Anchor& out, BindContext& ctx)
@@ -95,7 +105,7 @@ void FieldTraits<ScreenAnchor::Anchor>::Load(const nlohmann::json& j, ScreenAnch
             return;
         }
     ctx.Error("expected \"Center\", \"Left\", \"Right\", \"Top\", \"Bottom\", \"TopLeft\", \"TopRight\", "
-              "\"BottomLeft\", \"BottomRight\" or \"Stretch\"");
+              "\"BottomLeft\", \"BottomRight\", \"Stretch\" or \"Cover\"");
 }
 
 } // namespace engine

@@ -12,7 +12,8 @@ class Transform;
 /// lays UI out for the 1280 x 720 design area; on a wider (or taller) screen the objects below a
 /// ScreenAnchor move with its edge or corner by the screen's margin there. "Stretch" stays centred
 /// and grows the widgets of its own object by the margins, to cover the whole screen (a dimmer, a
-/// backdrop, a press area); its children stay centred. The nearest anchor up an object's parents
+/// press area); "Cover" grows them evenly until they cover it (a backdrop picture keeps its
+/// shape). The children of either stay centred. The nearest anchor up an object's parents
 /// (up to its canvas) is the one that applies; none means centred.
 class ScreenAnchor : public Component
 {
@@ -28,7 +29,8 @@ public:
         TopRight,
         BottomLeft,
         BottomRight,
-        Stretch
+        Stretch,
+        Cover
     };
     Anchor anchor = Anchor::Center; ///< content: one of the names above, e.g. "TopLeft"
 
@@ -37,8 +39,9 @@ public:
 
     /// Canvas pixels by which the screen's shape moves what lies at or below `t`.
     static Vec2 ShiftFor(const Transform& t);
-    /// Canvas pixels by which the screen's shape grows a widget on the object of `t`.
-    static Vec2 GrowthFor(const Transform& t);
+    /// Canvas pixels by which the screen's shape grows a widget of `size` (canvas pixels, scaled)
+    /// on the object of `t`.
+    static Vec2 GrowthFor(const Transform& t, Vec2 size);
 };
 
 template <> struct FieldTraits<ScreenAnchor::Anchor>

@@ -22,8 +22,8 @@ Vec2 Widget::GetScreenSize() const
 {
     const Transform& t = GetTransform();
     Vec3 s = t.GetLossyScale();
-    Vec2 grow = ScreenAnchor::GrowthFor(t);
-    return {std::fabs(size.x * s.x) + grow.x, std::fabs(size.y * s.y) + grow.y};
+    Vec2 scaled{std::fabs(size.x * s.x), std::fabs(size.y * s.y)};
+    return scaled + ScreenAnchor::GrowthFor(t, scaled);
 }
 
 bool Widget::ContainsScreenPoint(Vec2 screenPx) const

@@ -22,6 +22,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, const std::str
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // Smooth scaling of sprites and text drawn at sizes other than their texture's.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Android's Back comes to the game as a key (SDL_SCANCODE_AC_BACK) instead of closing it.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     {
         Log::Line(std::string("no window: ") + SDL_GetError());
@@ -131,8 +133,20 @@ bool SdlWindow::PumpEvents(InputSystem& input)
         switch (e.type)
         {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING:
             running = false;
+            break;
+        case SDL_APP_TERMINATING:
+            HandleAppEvent(e.type);
+            running = false;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+        case SDL_APP_LOWMEMORY:
+            HandleAppEvent(e.type);
+            break;
+        case SDL_KEYDOWN:
+            HandleKey(e.key, input);
             break;
         // The mouse comes in window points.
         case SDL_MOUSEBUTTONDOWN:
@@ -165,6 +179,7 @@ bool SdlWindow::PumpEvents(InputSystem& input)
             break;
         // What the window shows may be gone or scaled: the next frame is drawn whatever it holds.
         case SDL_WINDOWEVENT:
+            HandleWindowLife(e.window.event);
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 FitScreen();
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -188,7 +203,88 @@ void SdlWindow::QueuePointer(InputSystem& input, InputSystem::Kind kind, Vec2 sc
     // A press that began before the turn still gets its release, so nothing stays held.
     if (Screen::IsPortrait() && kind != InputSystem::Kind::Release)
         return;
+    // Off the screen nothing is touched; the press in progress was ended when the app left.
+    if (m_offScreen)
+        return;
     input.Queue({kind, screen});
+}
+
+void SdlWindow::HandleKey(const SDL_KeyboardEvent& key, InputSystem& input)
+{
+    if (key.repeat)
+        return;
+    SDL_Scancode code = key.keysym.scancode;
+    bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+    if (code == SDL_SCANCODE_F11 || (enter && (key.keysym.mod & KMOD_ALT)))
+        SetFullscreen(!IsFullscreen());
+    else if ((code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) && !m_offScreen)
+        input.Queue({InputSystem::Kind::Back, input.GetPosition()});
+}
+
+void SdlWindow::SetFullscreen(bool on)
+{
+    // The desktop's own size: no change of display mode, and the logical screen takes its shape.
+    if (SDL_SetWindowFullscreen(m_context->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Line(std::string("no fullscreen: ") + SDL_GetError());
+    FitScreen();
+}
+
+bool SdlWindow::IsFullscreen() const
+{
+    return (SDL_GetWindowFlags(m_context->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlWindow::HandleAppEvent(uint32_t type)
+{
+    switch (type)
+    {
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+        SetOffScreen(true);
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        SetOffScreen(false);
+        break;
+    case SDL_APP_LOWMEMORY:
+        Report(AppEvent::LowMemory);
+        break;
+    case SDL_APP_TERMINATING:
+        Report(AppEvent::Terminating);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlWindow::HandleWindowLife(uint8_t windowEvent)
+{
+    if (windowEvent == SDL_WINDOWEVENT_MINIMIZED || windowEvent == SDL_WINDOWEVENT_HIDDEN)
+        SetOffScreen(true);
+    else if (windowEvent == SDL_WINDOWEVENT_RESTORED || windowEvent == SDL_WINDOWEVENT_SHOWN)
+        SetOffScreen(false);
+}
+
+void SdlWindow::SetOffScreen(bool off)
+{
+    if (off == m_offScreen)
+        return;
+    m_offScreen = off;
+    // No finger lift will come for a finger that was down: the next touch starts afresh.
+    m_fingerDown = false;
+    // What the screen showed may be gone (a phone drops the surface).
+    m_context->redraw = true;
+    Report(off ? AppEvent::Background : AppEvent::Foreground);
+}
+
+void SdlWindow::Report(AppEvent event)
+{
+    if (m_onAppEvent)
+        m_onAppEvent(event);
+}
+
+void SdlWindow::WaitForEvents(int milliseconds)
+{
+    SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 static float FrameSecondsBetween(uint64_t from, uint64_t to)

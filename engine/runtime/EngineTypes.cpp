@@ -1,7 +1,10 @@
 #include "engine/runtime/EngineTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/runtime/AppQuit.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine
@@ -13,6 +16,8 @@ void RegisterEngineTypes()
     RegisterRenderTypes();
     RegisterAudioTypes();
     RegisterUiTypes();
+    RegisterInputTypes();
+    TypeRegistry::Get().Register<AppQuit>("AppQuit").Op("Quit", &AppQuit::Quit);
 }
 
 } // namespace engine

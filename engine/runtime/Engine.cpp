@@ -63,8 +63,15 @@ void Engine::RunFixedStep()
 
 void Engine::RunFrame(float realSeconds)
 {
-    if (!m_scene || IsAsleep())
+    if (!m_scene)
         return;
+    if (IsAsleep())
+    {
+        // Counted, so that script frames and trace frames keep in step, but nothing runs or moves.
+        m_clock.BeginFrame(0.0f);
+        Trace::Get().SetNow(m_clock.Frame(), m_clock.Time());
+        return;
+    }
     // The frame that settles the game for the background takes no time: nothing moves in it.
     bool settling = m_backgroundFramePending;
     m_backgroundFramePending = false;

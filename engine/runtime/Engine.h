@@ -96,7 +96,8 @@ public:
     /// The app left the screen: all audio pauses, the store is checkpointed, and the next frame is a
     /// zero-length one that ends the press in progress without its release and runs the scene's
     /// BackgroundActions (a level in play opens its pause panel), drawing nothing. After it frames
-    /// do nothing until EnterForeground. Called again while away: nothing.
+    /// only count (the clock's frame number goes on, nothing runs, moves or is drawn) until
+    /// EnterForeground. Called again while away: nothing.
     void EnterBackground();
     /// The app is on screen again: audio resumes and frames run and draw again; what the game showed
     /// (its pause panel) stays for the player. Nothing while on screen.

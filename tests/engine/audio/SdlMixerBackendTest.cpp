@@ -156,6 +156,10 @@ TEST(SdlMixerBackendTest, PausedChannelsAndMusicHoldAndWhatStartsWhilePausedWait
     b.WaitUntilReady();
     ASSERT_TRUE(b.Start(0, "music", music, 1.0f, true));
     ASSERT_TRUE(b.Start(1, "tick", tick, 1.0f, false));
+    // SDL_mixer stamps a pause with SDL's milliseconds since start-up: a pause in the very first
+    // millisecond would read as none (a game is never paused that early).
+    while (SDL_GetTicks() == 0)
+        SDL_Delay(1);
 
     b.SetPaused(true);
     EXPECT_EQ(Mix_PausedMusic(), 1);

@@ -194,6 +194,9 @@ bool SdlWindow::PumpEvents(InputSystem& input)
             break;
         }
     }
+    // A window hidden and shown again within one pump (SDL makes it anew for its renderer, or for
+    // fullscreen) never left the screen.
+    UpdateOffScreen();
     return running;
 }
 
@@ -204,7 +207,7 @@ void SdlWindow::QueuePointer(InputSystem& input, InputSystem::Kind kind, Vec2 sc
     if (Screen::IsPortrait() && kind != InputSystem::Kind::Release)
         return;
     // Off the screen nothing is touched; the press in progress was ended when the app left.
-    if (m_offScreen)
+    if (m_appAway || m_windowHidden)
         return;
     input.Queue({kind, screen});
 }
@@ -217,7 +220,7 @@ void SdlWindow::HandleKey(const SDL_KeyboardEvent& key, InputSystem& input)
     bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
     if (code == SDL_SCANCODE_F11 || (enter && (key.keysym.mod & KMOD_ALT)))
         SetFullscreen(!IsFullscreen());
-    else if ((code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) && !m_offScreen)
+    else if ((code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) && !m_appAway && !m_windowHidden)
         input.Queue({InputSystem::Kind::Back, input.GetPosition()});
 }
 
@@ -238,12 +241,15 @@ void SdlWindow::HandleAppEvent(uint32_t type)
 {
     switch (type)
     {
+    // At once: a phone may stop the app inside the next poll (Android blocks there until it is back).
     case SDL_APP_WILLENTERBACKGROUND:
     case SDL_APP_DIDENTERBACKGROUND:
-        SetOffScreen(true);
+        m_appAway = true;
+        UpdateOffScreen();
         break;
     case SDL_APP_DIDENTERFOREGROUND:
-        SetOffScreen(false);
+        m_appAway = false;
+        UpdateOffScreen();
         break;
     case SDL_APP_LOWMEMORY:
         Report(AppEvent::LowMemory);
@@ -258,14 +264,16 @@ void SdlWindow::HandleAppEvent(uint32_t type)
 
 void SdlWindow::HandleWindowLife(uint8_t windowEvent)
 {
+    // Taken as the pump ends (PumpEvents), as the window stands then.
     if (windowEvent == SDL_WINDOWEVENT_MINIMIZED || windowEvent == SDL_WINDOWEVENT_HIDDEN)
-        SetOffScreen(true);
+        m_windowHidden = true;
     else if (windowEvent == SDL_WINDOWEVENT_RESTORED || windowEvent == SDL_WINDOWEVENT_SHOWN)
-        SetOffScreen(false);
+        m_windowHidden = false;
 }
 
-void SdlWindow::SetOffScreen(bool off)
+void SdlWindow::UpdateOffScreen()
 {
+    bool off = m_appAway || m_windowHidden;
     if (off == m_offScreen)
         return;
     m_offScreen = off;

@@ -63,7 +63,9 @@ public:
     /// Alt+Enter) and reports the app's life to the handler; false once the window was closed or the
     /// app asked to quit. While off the screen no pointer or Back event is queued.
     bool PumpEvents(InputSystem& input);
-    /// Who hears of the app's life (AppEvent); each change of screen is reported once.
+    /// Who hears of the app's life (AppEvent); each change of screen is reported once. The system's
+    /// background and foreground are reported at once; a window minimised or hidden (and shown or
+    /// restored) as it stands at the end of the pump.
     void SetAppEventHandler(std::function<void(AppEvent)> handler) { m_onAppEvent = std::move(handler); }
     /// Blocks until an event is waiting or `milliseconds` have passed (a loop off the screen uses it
     /// instead of running frames).
@@ -99,11 +101,13 @@ private:
     void HandleAppEvent(uint32_t type);
     void HandleWindowLife(uint8_t windowEvent);
     /// Reports a change of screen once.
-    void SetOffScreen(bool off);
+    void UpdateOffScreen();
     void Report(AppEvent event);
     std::shared_ptr<SdlContext> m_context;
     std::function<void(AppEvent)> m_onAppEvent;
-    bool m_offScreen = false; ///< the app is in the background, the window minimised or hidden
+    bool m_appAway = false;      ///< the system put the app in the background
+    bool m_windowHidden = false; ///< the window's events say minimised or hidden
+    bool m_offScreen = false;    ///< what was last reported: away or hidden
     bool m_fingerDown = false;
     int64_t m_finger = 0;
     uint64_t m_lastFrame = 0; ///< performance counter at the previous FrameSeconds

@@ -95,28 +95,37 @@ TEST_F(WindowKeysTest, F11AndAltEnterSwitchFullscreen)
 
 TEST_F(WindowKeysTest, LeavingTheScreenAndComingBackAreReportedOncePerChange)
 {
+    using Event = std::pair<Uint32, SDL_WindowEventID>; ///< an app event, or 0 and a window event
     struct Case
     {
         const char* what;
-        std::vector<std::pair<Uint32, SDL_WindowEventID>> events; ///< app event, or 0 and a window event
+        std::vector<std::vector<Event>> pumps; ///< the events of each pump
         std::vector<AppEvent> reported;
     };
     const Case cases[] = {
-        {"a phone's app going to the background and back",
-         {{SDL_APP_WILLENTERBACKGROUND, {}}, {SDL_APP_DIDENTERBACKGROUND, {}}, {SDL_APP_DIDENTERFOREGROUND, {}}},
+        {"a phone's app going to the background and back, in one pump",
+         {{{SDL_APP_WILLENTERBACKGROUND, {}}, {SDL_APP_DIDENTERBACKGROUND, {}}, {SDL_APP_DIDENTERFOREGROUND, {}}}},
          {AppEvent::Background, AppEvent::Foreground}},
-        {"a minimised window restored",
-         {{0, SDL_WINDOWEVENT_MINIMIZED}, {0, SDL_WINDOWEVENT_HIDDEN}, {0, SDL_WINDOWEVENT_RESTORED}, {0, SDL_WINDOWEVENT_SHOWN}},
+        {"a window minimised, hidden, then restored",
+         {{{0, SDL_WINDOWEVENT_MINIMIZED}, {0, SDL_WINDOWEVENT_HIDDEN}}, {{0, SDL_WINDOWEVENT_RESTORED}}},
          {AppEvent::Background, AppEvent::Foreground}},
-        {"shown while on screen", {{0, SDL_WINDOWEVENT_SHOWN}}, {}},
-        {"memory short", {{SDL_APP_LOWMEMORY, {}}}, {AppEvent::LowMemory}},
+        {"hidden and shown within one pump (a window made anew)",
+         {{{0, SDL_WINDOWEVENT_HIDDEN}, {0, SDL_WINDOWEVENT_SHOWN}}}, {}},
+        {"the app back while its window is still minimised",
+         {{{0, SDL_WINDOWEVENT_MINIMIZED}, {SDL_APP_WILLENTERBACKGROUND, {}}}, {{SDL_APP_DIDENTERFOREGROUND, {}}},
+          {{0, SDL_WINDOWEVENT_RESTORED}}},
+         {AppEvent::Background, AppEvent::Foreground}},
+        {"memory short", {{{SDL_APP_LOWMEMORY, {}}}}, {AppEvent::LowMemory}},
     };
     for (const Case& c : cases)
     {
         reported.clear();
-        for (auto [app, win] : c.events)
-            app ? App(app) : Window(win);
-        Pump();
+        for (const std::vector<Event>& pump : c.pumps)
+        {
+            for (auto [app, win] : pump)
+                app ? App(app) : Window(win);
+            Pump();
+        }
         EXPECT_EQ(reported, c.reported) << c.what;
     }
 }

@@ -48,8 +48,8 @@ public:
     static Engine& Current();
     static bool HasCurrent();
 
-    /// Runs one frame that took `realSeconds` of wall (or simulated) time. Order: pointer events,
-    /// the device's events (what other threads, the ad SDK's, handed to the main thread), pending
+    /// Runs one frame that took `realSeconds` of wall (or simulated) time. Order: pointer events
+    /// (and Back), the BackgroundActions in the frame after EnterBackground, the device's events (what other threads, the ad SDK's, handed to the main thread), pending
     /// OnStart, fixed physics steps (OnFixedUpdate, Box2D step, contact and trigger handlers),
     /// pending OnStart, OnUpdate, due scheduled calls and routine waits, OnLateUpdate, deferred
     /// destroys, a pending scene load, audio upkeep, drawing.

@@ -34,6 +34,11 @@ std::string FindContentDir(const std::string& override)
     return {};
 }
 
+std::string FontFile(const std::string& contentDir)
+{
+    return contentDir + "/fonts/DejaVuSans.ttf";
+}
+
 std::string DefaultDataDir()
 {
     const char* xdg = std::getenv("XDG_DATA_HOME");

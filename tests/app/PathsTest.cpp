@@ -32,3 +32,12 @@ TEST(Paths, ContentIsFoundWithoutBeingTold)
     EXPECT_TRUE(fs::exists(fs::path(dir) / "scenes" / "Main.json"));
     EXPECT_TRUE(app::FindContentDir("/nonexistent/place").empty());
 }
+
+TEST(Paths, TheFontShipsInTheContentFolderWithItsLicence)
+{
+    std::string content = app::FindContentDir("");
+    std::string font = app::FontFile(content);
+    EXPECT_EQ(font.rfind(content + "/fonts/", 0), 0u) << font;
+    EXPECT_GT(fs::file_size(font), 100000u) << font;
+    EXPECT_TRUE(fs::is_regular_file(fs::path(font).parent_path() / "LICENSE-DejaVu.txt"));
+}

@@ -1,5 +1,6 @@
 #include "app/GameApp.h"
 #include "app/AdOptions.h"
+#include "app/Paths.h"
 #include "app/Script.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentLoader.h"
@@ -147,6 +148,7 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     engine::Engine e(std::move(services));
     content.Install(e);
     e.GetRender().SetSpriteDirectory(contentDir + "/sprites");
+    e.GetRender().SetFontFile(FontFile(contentDir));
     e.GetAudio().SetClipDirectory(contentDir + "/audio");
     e.GetRender().SetPortraitHint({kTurnYourPhone, "rotate_phone"});
     e.LoadScene(firstScene);

@@ -1,6 +1,5 @@
 #include "game/GameContentChecks.h"
 #include "engine/content/ContentChecker.h"
-#include "engine/input/InputContentChecks.h"
 #include "engine/ui/Text.h"
 #include "game/TestSceneChecks.h"
 #include "game/ads/AdsTypes.h"
@@ -59,8 +58,6 @@ void CheckGameManager(engine::Scene& scene, const std::string&, std::vector<std:
 
 void AddGameContentChecks()
 {
-    // The engine's own rule on the key actions the game's content uses.
-    engine::AddInputContentChecks();
     engine::AddContentCheck("level start-up", CheckGameManager);
     AddLevelControlChecks();
     AddOutcomeContentChecks();

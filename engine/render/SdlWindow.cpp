@@ -24,6 +24,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, const std::str
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
     // Android's Back comes to the game as a key (SDL_SCANCODE_AC_BACK) instead of closing it.
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    // A phone holds the window in landscape, either way up; the desktop ignores the hint.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     {
         Log::Line(std::string("no window: ") + SDL_GetError());

@@ -1,6 +1,8 @@
 #include "engine/runtime/EngineTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/content/TouchTargetCheck.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/InputContentChecks.h"
 #include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
@@ -16,7 +18,9 @@ void RegisterEngineTypes()
     RegisterRenderTypes();
     RegisterAudioTypes();
     RegisterUiTypes();
+    AddTouchTargetCheck();
     RegisterInputTypes();
+    AddInputContentChecks();
     TypeRegistry::Get().Register<AppQuit>("AppQuit").Op("Quit", &AppQuit::Quit);
 }
 

@@ -5,30 +5,19 @@
 # page Escape ends the game with status 0. Checked in the trace, with generous timeouts.
 set -euo pipefail
 TOPPLE=$1
-for tool in Xvfb:xvfb xdotool:xdotool; do
-  if ! command -v "${tool%%:*}" >/dev/null; then
-    echo "smoke: ${tool%%:*} missing; installing" >&2
-    apt-get install -y -q "${tool##*:}" xauth >/dev/null 2>&1 || { echo "smoke: cannot install ${tool##*:}" >&2; exit 1; }
-  fi
-done
+SRC=$2
+source "$SRC/tests/smoke/display.bash"
+need_tools Xvfb:xvfb xdotool:xdotool
 work=$(mktemp -d)
 trace=$work/trace.jsonl
 game=
-xvfb=
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  stop_display
   rm -rf "$work"
 }
 trap cleanup EXIT
-Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp >"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "smoke: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -1 "$work/display")
+start_display
 
 fail() {
   echo "keys window: $1"

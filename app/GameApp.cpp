@@ -73,6 +73,9 @@ void OnAppEvent(engine::Engine& e, engine::SdlWindow::AppEvent event)
     case AppEvent::Foreground:
         e.EnterForeground();
         break;
+    case AppEvent::Portrait:
+        e.Interrupt();
+        break;
     case AppEvent::LowMemory:
         e.OnLowMemory();
         break;

@@ -96,7 +96,14 @@ void SdlWindow::FitScreen()
     int w = 0, h = 0;
     if (!m_context->renderer || SDL_GetRendererOutputSize(m_context->renderer, &w, &h) != 0 || w <= 0 || h <= 0)
         return;
+    bool wasPortrait = Screen::IsPortrait();
     Screen::FitTo(static_cast<float>(w), static_cast<float>(h));
+    if (Screen::IsPortrait() && !wasPortrait)
+    {
+        // No finger lift will reach the game behind the hint: the next touch starts afresh.
+        m_fingerDown = false;
+        Report(AppEvent::Portrait);
+    }
     // The logical screen has the output's shape: one even scale fills it. Only a shape wider than
     // the widest leaves bars, and the viewport centres the screen between them.
     Vec2 size = Screen::Size();

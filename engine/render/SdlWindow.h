@@ -38,6 +38,7 @@ public:
     {
         Background,  ///< off the screen: another app in front, the window minimised or hidden
         Foreground,  ///< on the screen again
+        Portrait,    ///< the screen turned portrait: the game is hidden behind the hint to turn it
         LowMemory,   ///< the system is short of memory
         Terminating  ///< the system is ending the app (PumpEvents then returns false as well)
     };

@@ -102,6 +102,10 @@ public:
     /// The app is on screen again: audio resumes and frames run and draw again; what the game showed
     /// (its pause panel) stays for the player. Nothing while on screen.
     void EnterForeground();
+    /// The player is cut off from the game without it leaving the screen (the screen turned
+    /// portrait and shows the hint to turn it): the next frame is the zero-length one that ends the
+    /// press in progress and runs the BackgroundActions, as on leaving; audio and drawing go on.
+    void Interrupt();
     /// The system is short of memory or about to end the app: the store is checkpointed.
     void OnLowMemory();
     /// Whether the app is away from the screen.

@@ -23,6 +23,15 @@ void Engine::EnterBackground()
     m_input->Queue({InputSystem::Kind::Cancel, m_input->GetPosition()});
 }
 
+void Engine::Interrupt()
+{
+    if (m_background)
+        return;
+    m_backgroundFramePending = true;
+    Trace::Get().Event("app", {{"event", "interrupt"}});
+    m_input->Queue({InputSystem::Kind::Cancel, m_input->GetPosition()});
+}
+
 void Engine::EnterForeground()
 {
     if (!m_background)

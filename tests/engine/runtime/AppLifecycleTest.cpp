@@ -169,3 +169,19 @@ TEST_F(AppLifecycleTest, LowMemoryCheckpointsAndQuitIsAskedOnce)
     e.RequestQuit();
     EXPECT_TRUE(e.IsQuitRequested());
 }
+
+TEST_F(AppLifecycleTest, AnInterruptionSettlesTheGameButKeepsItOnScreen)
+{
+    // The screen turned portrait: the game is cut off from the player but still drawn, and heard.
+    e.GetInput().Queue({InputSystem::Kind::Press, {640.0f, 360.0f}});
+    Frame();
+    uint64_t drawn = e.GetRender().FramesRendered();
+    e.Interrupt();
+    Frame();
+    EXPECT_EQ(UiProbe::Calls(), (std::vector<std::string>{"Say cancel", "Say pause"}));
+    EXPECT_FALSE(e.GetInput().IsHeld());
+    EXPECT_FALSE(e.GetAudio().IsPaused());
+    EXPECT_FALSE(e.IsAsleep());
+    Frame();
+    EXPECT_EQ(e.GetRender().FramesRendered(), drawn + 2);
+}

@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/prefs/SqlitePrefStore.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
@@ -25,6 +26,8 @@ namespace
 // The game opens on the menu; the menu's level buttons lead into the game scene.
 constexpr const char* kFirstScene = "MainMenu";
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+// What a screen standing portrait shows: the game is laid out for landscape.
+constexpr const char* kTurnYourPhone = "Turn your phone to play";
 
 nlohmann::json PrefJson(const engine::PrefValue& v)
 {
@@ -88,10 +91,12 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
         services.render = engine::RenderSystem::CreateHeadless();
         services.audio = engine::AudioSystem::CreateHeadless();
         services.device = engine::Device::CreateHeadless();
+        // No window: the screen takes the shape asked for, at the design area's scale.
+        engine::Screen::FitTo(static_cast<float>(o.width), static_cast<float>(o.height));
     }
     else
     {
-        window = engine::SdlWindow::Open(1280, 720, "Topple");
+        window = engine::SdlWindow::Open(o.width, o.height, "Topple");
         if (!window)
             return 1;
         services.render = window->MakeRenderSystem();
@@ -118,6 +123,7 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     e.GetRender().SetSpriteDirectory(contentDir + "/sprites");
     e.GetRender().SetFontFile(FontFile(contentDir));
     e.GetAudio().SetClipDirectory(contentDir + "/audio");
+    e.GetRender().SetPortraitHint({kTurnYourPhone, "rotate_phone"});
     e.LoadScene(firstScene);
     // The renderer starts, the slowest step of start-up, while the first frame's sprites rasterise.
     bool drawing = true;

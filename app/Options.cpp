@@ -14,6 +14,19 @@ bool ParseLong(const std::string& s, long long& out)
     auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
     return ec == std::errc() && p == s.data() + s.size();
 }
+
+/// "WxH" with both sides whole numbers from 1 to 16384.
+bool ParseSize(const std::string& s, int& width, int& height)
+{
+    size_t x = s.find('x');
+    long long w = 0, h = 0;
+    if (x == std::string::npos || !ParseLong(s.substr(0, x), w) || !ParseLong(s.substr(x + 1), h))
+        return false;
+    if (w < 1 || h < 1 || w > 16384 || h > 16384)
+        return false;
+    width = static_cast<int>(w), height = static_cast<int>(h);
+    return true;
+}
 } // namespace
 
 std::string HelpText()
@@ -24,6 +37,8 @@ std::string HelpText()
            "  topple --scene NAME             start in scene NAME (MainMenu, Main, Test)\n"
            "  topple --headless --frames N    run N frames without window or audio device\n"
            "  topple --frames N               in a window: quit after N frames\n"
+           "         --size WxH               the window's size in points (default 1280x720); headless,\n"
+           "                                  the screen's shape (e.g. 2340x1080 for a wide phone)\n"
            "         --script FILE            timed input and control calls (docs/script-and-trace.md)\n"
            "         --trace FILE             one JSON object per line of what happened\n"
            "         --seed N                 seed of the game's random numbers\n"
@@ -115,6 +130,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.adLoadSeconds = seconds;
+        }
+        else if (a == "--size")
+        {
+            auto v = value(i, a);
+            if (!v)
+                return std::nullopt;
+            if (!ParseSize(*v, o.width, o.height))
+            {
+                error = "--size needs WIDTHxHEIGHT, each from 1 to 16384, not '" + *v + "'";
+                return std::nullopt;
+            }
         }
         else if (a == "--int" || a == "--float" || a == "--string")
             o.prefsType = a;

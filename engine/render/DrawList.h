@@ -1,13 +1,14 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/render/Screen.h"
 #include <string>
 #include <vector>
 
 namespace engine
 {
 
-/// The game's logical screen: world and UI are laid out on it; the backend scales it to the
-/// window keeping the aspect (letterboxed).
+/// The design area of the logical screen: content is laid out for it, and the screen of a window
+/// of another shape widens or heightens around it (engine::Screen).
 constexpr float kScreenWidth = 1280.0f;
 constexpr float kScreenHeight = 720.0f;
 
@@ -47,21 +48,23 @@ struct DrawList
     void Clear() { items.clear(); }
 };
 
-/// How the main camera maps the world onto the logical screen.
+/// How the main camera maps the world onto the logical screen. The scale comes from the design
+/// area's height, so a wider (or taller) screen shows more of the world, never a bigger one.
 struct View
 {
     Vec2 cameraCenter;         ///< world point at the centre of the screen
-    float orthographicSize = 5.0f; ///< half the screen height in world units
+    float orthographicSize = 5.0f; ///< half the design area's height in world units
+    Vec2 screen = Screen::Size(); ///< the logical screen, pixels
     float PixelsPerUnit() const { return kScreenHeight / (2.0f * orthographicSize); }
     Vec2 WorldToScreen(Vec2 w) const
     {
         float k = PixelsPerUnit();
-        return {kScreenWidth * 0.5f + (w.x - cameraCenter.x) * k, kScreenHeight * 0.5f - (w.y - cameraCenter.y) * k};
+        return {screen.x * 0.5f + (w.x - cameraCenter.x) * k, screen.y * 0.5f - (w.y - cameraCenter.y) * k};
     }
     Vec2 ScreenToWorld(Vec2 s) const
     {
         float k = PixelsPerUnit();
-        return {cameraCenter.x + (s.x - kScreenWidth * 0.5f) / k, cameraCenter.y - (s.y - kScreenHeight * 0.5f) / k};
+        return {cameraCenter.x + (s.x - screen.x * 0.5f) / k, cameraCenter.y - (s.y - screen.y * 0.5f) / k};
     }
 };
 

@@ -1,6 +1,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/ScreenOverlay.h"
 #include <algorithm>
 #include <filesystem>
@@ -14,9 +15,14 @@ void RenderSystem::Render(Scene& scene)
     Camera* camera = scene.FindObjectOfType<Camera>();
     m_view = camera ? camera->GetView() : View{};
     m_frame.Clear();
-    Collect(scene, m_view, m_frame);
-    if (m_overlay && m_overlay->IsShown())
-        m_overlay->DrawOverlay(m_frame);
+    if (Screen::IsPortrait() && !m_portraitHint.text.empty())
+        m_portraitHint.Draw(m_frame, Screen::Size());
+    else
+    {
+        Collect(scene, m_view, m_frame);
+        if (m_overlay && m_overlay->IsShown())
+            m_overlay->DrawOverlay(m_frame);
+    }
     SortForDrawing(m_frame, m_order);
     Present(m_frame, camera ? camera->backgroundColor : Camera::kDefaultBackground);
 }

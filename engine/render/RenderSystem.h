@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/PortraitHint.h"
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -43,6 +44,8 @@ public:
     /// A platform layer to draw over everything while it is shown (nullptr: none); the engine
     /// sets it each frame from the ad SDK.
     void SetScreenOverlay(IScreenOverlay* overlay) { m_overlay = overlay; }
+    /// What a portrait screen shows instead of the scene (a hint without text: the scene as usual).
+    void SetPortraitHint(PortraitHint hint) { m_portraitHint = std::move(hint); }
 
     /// The folder where sprites live: a sprite name maps to <dir>/<name>.svg, then <dir>/<name>.png.
     void SetSpriteDirectory(std::string directory);
@@ -74,6 +77,7 @@ private:
     View m_view;
     std::vector<uint32_t> m_order;
     IScreenOverlay* m_overlay = nullptr;
+    PortraitHint m_portraitHint;
     std::string m_spriteDirectory = "content/sprites";
     std::string m_fontFile;
 };

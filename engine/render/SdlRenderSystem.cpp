@@ -1,6 +1,7 @@
 #include "engine/render/SdlRenderSystem.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawListCompare.h"
+#include "engine/render/Screen.h"
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
@@ -50,13 +51,14 @@ Vec2 SdlRenderSystem::OutputScale() const
         SDL_RenderGetScale(m_renderer, &sx, &sy);
         return {sx, sy};
     }
-    // The logical screen will be scaled uniformly into the window's pixels (letterboxed).
+    // The logical screen will take the window's shape and be scaled evenly into its pixels.
     int w = 0, h = 0;
     if (m_context->window)
         SDL_GetWindowSizeInPixels(m_context->window, &w, &h);
     if (w <= 0 || h <= 0)
         return {1.0f, 1.0f};
-    float s = std::min(static_cast<float>(w) / kScreenWidth, static_cast<float>(h) / kScreenHeight);
+    Vec2 size = Screen::SizeFor(static_cast<float>(w), static_cast<float>(h));
+    float s = std::min(static_cast<float>(w) / size.x, static_cast<float>(h) / size.y);
     return {s, s};
 }
 
@@ -103,7 +105,7 @@ void SdlRenderSystem::Present(const DrawList& list, Color clear)
 
 void SdlRenderSystem::DrawFrame(const DrawList& list, Color clear)
 {
-    // The bars outside the game's screen stay black; the screen itself takes the camera's colour.
+    // Bars (only past the widest shape) stay black; the screen itself takes the camera's colour.
     SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
     SDL_RenderClear(m_renderer);
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
@@ -112,8 +114,8 @@ void SdlRenderSystem::DrawFrame(const DrawList& list, Color clear)
     SDL_RenderGetScale(m_renderer, &sx, &sy);
     PrepareSprites(list, sx, sy);
     m_geometry.Clear();
-    m_geometry.AddRect({kScreenWidth * 0.5f, kScreenHeight * 0.5f}, {kScreenWidth, kScreenHeight}, 0.0f,
-                       {clear.r, clear.g, clear.b, 1.0f});
+    Vec2 screen = Screen::Size();
+    m_geometry.AddRect(screen * 0.5f, screen, 0.0f, {clear.r, clear.g, clear.b, 1.0f});
     for (const DrawItem& item : list.items)
     {
         switch (item.kind)
@@ -143,8 +145,9 @@ static int TextPixels(const DrawItem& item, float scaleY)
 void SdlRenderSystem::RequestSprites(const DrawList& list, float scaleX, float scaleY)
 {
     // No sprite needs more pixels than the game's area on screen has.
-    m_sprites.SetSizeLimit(static_cast<int>(std::lround(kScreenWidth * scaleX)),
-                           static_cast<int>(std::lround(kScreenHeight * scaleY)));
+    Vec2 screen = Screen::Size();
+    m_sprites.SetSizeLimit(static_cast<int>(std::lround(screen.x * scaleX)),
+                           static_cast<int>(std::lround(screen.y * scaleY)));
     for (const DrawItem& item : list.items)
         if (item.kind == DrawItem::Kind::Sprite && item.fill > 0.0f && item.size.x > 0.0f &&
             item.size.y > 0.0f)

@@ -2,11 +2,13 @@
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/DrawList.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SdlRenderSystem.h"
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <algorithm>
+#include <cmath>
 
 namespace engine
 {
@@ -59,8 +61,8 @@ bool SdlWindow::CreateRenderer()
     SDL_RendererInfo info{};
     if (SDL_GetRendererInfo(renderer, &info) == 0)
         m_context->vsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
-    SDL_RenderSetLogicalSize(renderer, static_cast<int>(kScreenWidth), static_cast<int>(kScreenHeight));
     m_context->renderer = renderer;
+    FitScreen();
     return true;
 }
 
@@ -84,18 +86,41 @@ std::unique_ptr<RenderSystem> SdlWindow::MakeRenderSystem()
 void SdlWindow::SetSize(int width, int height)
 {
     SDL_SetWindowSize(m_context->window, width, height);
+    FitScreen();
+}
+
+void SdlWindow::FitScreen()
+{
+    int w = 0, h = 0;
+    if (!m_context->renderer || SDL_GetRendererOutputSize(m_context->renderer, &w, &h) != 0 || w <= 0 || h <= 0)
+        return;
+    Screen::FitTo(static_cast<float>(w), static_cast<float>(h));
+    // The logical screen has the output's shape: one even scale fills it. Only a shape wider than
+    // the widest leaves bars, and the viewport centres the screen between them.
+    Vec2 size = Screen::Size();
+    float scale = std::min(static_cast<float>(w) / size.x, static_cast<float>(h) / size.y);
+    SDL_RenderSetScale(m_context->renderer, scale, scale);
+    SDL_Rect viewport{static_cast<int>(std::lround((w - size.x * scale) * 0.5f / scale)),
+                      static_cast<int>(std::lround((h - size.y * scale) * 0.5f / scale)),
+                      static_cast<int>(std::lround(size.x)), static_cast<int>(std::lround(size.y))};
+    SDL_RenderSetViewport(m_context->renderer, &viewport);
+    m_context->redraw = true;
+}
+
+Vec2 SdlWindow::MouseToScreen(int x, int y) const
+{
+    int w = 0, h = 0;
+    SDL_GetWindowSize(m_context->window, &w, &h);
+    return Screen::FromWindow({static_cast<float>(x), static_cast<float>(y)},
+                              {static_cast<float>(w), static_cast<float>(h)});
 }
 
 Vec2 SdlWindow::TouchToScreen(float x, float y) const
 {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(m_context->renderer, &w, &h) != 0 || w <= 0 || h <= 0)
-        return {x * kScreenWidth, y * kScreenHeight};
-    // The logical screen is scaled uniformly into the output and centred (letterbox bars).
-    float fw = static_cast<float>(w), fh = static_cast<float>(h);
-    float scale = std::min(fw / kScreenWidth, fh / kScreenHeight);
-    float offX = (fw - kScreenWidth * scale) * 0.5f, offY = (fh - kScreenHeight * scale) * 0.5f;
-    return {(x * fw - offX) / scale, (y * fh - offY) / scale};
+    // SDL gives a finger's place as a fraction of the renderer's viewport, which is the logical
+    // screen: no bars to take off.
+    Vec2 size = Screen::Size();
+    return {x * size.x, y * size.y};
 }
 
 bool SdlWindow::PumpEvents(InputSystem& input)
@@ -111,16 +136,16 @@ bool SdlWindow::PumpEvents(InputSystem& input)
         case SDL_APP_TERMINATING:
             running = false;
             break;
-        // With a logical size set, SDL already gives mouse positions in logical-screen pixels.
+        // The mouse comes in window points.
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
             if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !m_fingerDown)
-                input.Queue({e.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release,
-                             {static_cast<float>(e.button.x), static_cast<float>(e.button.y)}});
+                QueuePointer(input, e.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release,
+                             MouseToScreen(e.button.x, e.button.y));
             break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID && !m_fingerDown)
-                input.Queue({Kind::Move, {static_cast<float>(e.motion.x), static_cast<float>(e.motion.y)}});
+                QueuePointer(input, Kind::Move, MouseToScreen(e.motion.x, e.motion.y));
             break;
         // Touch: the first finger down is the pointer until it lifts; other fingers are ignored.
         case SDL_FINGERDOWN:
@@ -128,7 +153,7 @@ bool SdlWindow::PumpEvents(InputSystem& input)
             {
                 m_fingerDown = true;
                 m_finger = e.tfinger.fingerId;
-                input.Queue({Kind::Press, TouchToScreen(e.tfinger.x, e.tfinger.y)});
+                QueuePointer(input, Kind::Press, TouchToScreen(e.tfinger.x, e.tfinger.y));
             }
             break;
         case SDL_FINGERMOTION:
@@ -137,11 +162,13 @@ bool SdlWindow::PumpEvents(InputSystem& input)
             {
                 bool up = e.type == SDL_FINGERUP;
                 m_fingerDown = !up;
-                input.Queue({up ? Kind::Release : Kind::Move, TouchToScreen(e.tfinger.x, e.tfinger.y)});
+                QueuePointer(input, up ? Kind::Release : Kind::Move, TouchToScreen(e.tfinger.x, e.tfinger.y));
             }
             break;
         // What the window shows may be gone or scaled: the next frame is drawn whatever it holds.
         case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                FitScreen();
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_SHOWN || e.window.event == SDL_WINDOWEVENT_RESTORED)
                 m_context->redraw = true;
@@ -155,6 +182,15 @@ bool SdlWindow::PumpEvents(InputSystem& input)
         }
     }
     return running;
+}
+
+void SdlWindow::QueuePointer(InputSystem& input, InputSystem::Kind kind, Vec2 screen)
+{
+    // A portrait screen shows only the hint to turn the phone: nothing of the game is there to touch.
+    // A press that began before the turn still gets its release, so nothing stays held.
+    if (Screen::IsPortrait() && kind != InputSystem::Kind::Release)
+        return;
+    input.Queue({kind, screen});
 }
 
 static float FrameSecondsBetween(uint64_t from, uint64_t to)

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/SdlContext.h"
 #include <cstdint>
 #include <memory>
@@ -12,7 +13,7 @@ class InputSystem;
 class RenderSystem;
 
 /// The desktop (and phone) window: starts SDL video and events, opens a resizable, high-DPI aware
-/// window with a renderer whose logical screen is 1280x720 (letterboxed into any window shape),
+/// window with a renderer that draws the logical screen (engine::Screen) in the window's own shape,
 /// turns mouse and touch into the one pointer of the input system, and paces frames.
 /// The app's loop:
 ///     auto window = SdlWindow::Create(1280, 720);        // nullptr: no display, run headless
@@ -54,16 +55,22 @@ public:
     /// Waits out the rest of a 1/60 s frame when vertical sync did not already do so.
     void PaceFrame();
 
-    /// Resizes the window (points); the game stays 16:9 inside it.
+    /// Resizes the window (points); the logical screen takes its shape.
     void SetSize(int width, int height);
     /// Whether presents wait for vertical sync.
     bool HasVsync() const { return m_context->vsync; }
 
-    /// A touch position, normalised to the window (0..1), in logical-screen pixels.
+    /// A touch position as SDL gives it (a fraction of the viewport, 0..1) in logical-screen pixels.
     Vec2 TouchToScreen(float x, float y) const;
+    /// A mouse position in window points, in logical-screen pixels.
+    Vec2 MouseToScreen(int x, int y) const;
 
 private:
     explicit SdlWindow(std::shared_ptr<SdlContext> context);
+    /// Gives the logical screen the renderer's output shape and scales the drawing to fill it.
+    void FitScreen();
+    /// Queues a pointer event unless the screen stands portrait (then only a release goes through).
+    void QueuePointer(InputSystem& input, InputSystem::Kind kind, Vec2 screen);
     std::shared_ptr<SdlContext> m_context;
     bool m_fingerDown = false;
     int64_t m_finger = 0;

@@ -1,5 +1,6 @@
 #include "engine/runtime/EngineTypes.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/content/TouchTargetCheck.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/ui/UiTypes.h"
@@ -13,6 +14,7 @@ void RegisterEngineTypes()
     RegisterRenderTypes();
     RegisterAudioTypes();
     RegisterUiTypes();
+    AddTouchTargetCheck();
 }
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Widget.h"
+#include "engine/render/Screen.h"
 #include <algorithm>
 
 namespace engine
@@ -41,21 +42,14 @@ void Canvas::Draw(DrawList& list, const View&)
 
 Vec2 Canvas::CanvasToScreen(Vec2 p)
 {
-    return {kScreenWidth * 0.5f + p.x, kScreenHeight * 0.5f - p.y};
+    Vec2 screen = Screen::Size();
+    return {screen.x * 0.5f + p.x, screen.y * 0.5f - p.y};
 }
 
 Vec2 Canvas::ScreenToCanvas(Vec2 s)
 {
-    return {s.x - kScreenWidth * 0.5f, kScreenHeight * 0.5f - s.y};
-}
-
-Vec2 Canvas::WindowToScreen(Vec2 windowPx, Vec2 windowSize)
-{
-    if (windowSize.x <= 0.0f || windowSize.y <= 0.0f)
-        return windowPx;
-    float scale = std::min(windowSize.x / kScreenWidth, windowSize.y / kScreenHeight);
-    Vec2 bars{(windowSize.x - kScreenWidth * scale) * 0.5f, (windowSize.y - kScreenHeight * scale) * 0.5f};
-    return {(windowPx.x - bars.x) / scale, (windowPx.y - bars.y) / scale};
+    Vec2 screen = Screen::Size();
+    return {s.x - screen.x * 0.5f, screen.y * 0.5f - s.y};
 }
 
 } // namespace engine

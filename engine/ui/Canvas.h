@@ -12,7 +12,8 @@ class Widget;
 /// The root of a piece of UI: the widgets on its object and below it draw over the world, in
 /// canvas space (the logical screen, origin at its centre, y up, in pixels). Canvases draw in
 /// the order of `sortingOrder`; within one canvas a later object in a depth-first walk draws on
-/// top. The backend scales the logical screen to the window, so the canvas follows the window.
+/// top. The canvas is the whole logical screen, whatever its shape; a ScreenAnchor keeps a piece
+/// of UI at an edge or a corner of it.
 class Canvas : public Component, public IDrawable
 {
 public:
@@ -30,9 +31,6 @@ public:
     static Vec2 CanvasToScreen(Vec2 canvasPx);
     /// Logical-screen pixels to canvas pixels.
     static Vec2 ScreenToCanvas(Vec2 screenPx);
-    /// A window pixel to the logical screen under the backend's letterbox for a window of
-    /// `windowSize` pixels; points on the bars map outside 0..1280 x 0..720.
-    static Vec2 WindowToScreen(Vec2 windowPx, Vec2 windowSize);
 };
 
 } // namespace engine

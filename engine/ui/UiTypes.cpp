@@ -7,6 +7,7 @@
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
+#include "engine/ui/ScreenAnchor.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
 
@@ -29,6 +30,7 @@ template <class T> TypeBuilder<T> RegisterWidget(const std::string& name)
 void RegisterUiTypes()
 {
     TypeRegistry::Get().Register<Canvas>("Canvas").Field("sortingOrder", &Canvas::sortingOrder);
+    TypeRegistry::Get().Register<ScreenAnchor>("ScreenAnchor").Field("anchor", &ScreenAnchor::anchor);
     TypeRegistry::Get()
         .Register<ActiveToggle>("ActiveToggle")
         .Op("Show", &ActiveToggle::Show)

@@ -1,6 +1,7 @@
 #include "engine/ui/Widget.h"
 #include "engine/core/SceneObject.h"
 #include "engine/ui/Canvas.h"
+#include "engine/ui/ScreenAnchor.h"
 #include <cmath>
 
 namespace engine
@@ -13,13 +14,16 @@ Canvas* Widget::GetCanvas() const
 
 Vec2 Widget::GetScreenCenter() const
 {
-    return Canvas::CanvasToScreen(GetTransform().GetPosition().XY());
+    const Transform& t = GetTransform();
+    return Canvas::CanvasToScreen(t.GetPosition().XY() + ScreenAnchor::ShiftFor(t));
 }
 
 Vec2 Widget::GetScreenSize() const
 {
-    Vec3 s = GetTransform().GetLossyScale();
-    return {std::fabs(size.x * s.x), std::fabs(size.y * s.y)};
+    const Transform& t = GetTransform();
+    Vec3 s = t.GetLossyScale();
+    Vec2 scaled{std::fabs(size.x * s.x), std::fabs(size.y * s.y)};
+    return scaled + ScreenAnchor::GrowthFor(t, scaled);
 }
 
 bool Widget::ContainsScreenPoint(Vec2 screenPx) const

@@ -10,7 +10,8 @@ class Canvas;
 
 /// Base of every UI widget. A widget lives on an object below a Canvas; its rectangle is the
 /// object's world position (canvas pixels, origin at the screen centre, y up) plus or minus half
-/// of `size` times the object's world scale, turned by the object's world rotation.
+/// of `size` times the object's world scale, turned by the object's world rotation; a ScreenAnchor
+/// above it moves it with an edge or corner of a screen wider or taller than the design area.
 class Widget : public Component
 {
 public:

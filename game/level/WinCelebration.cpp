@@ -1,4 +1,5 @@
 #include "game/level/WinCelebration.h"
+#include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Image.h"
 #include <algorithm>
@@ -39,9 +40,17 @@ void WinCelebration::MakePieces()
     engine::Scene::Activate(made);
 }
 
+engine::Vec2 WinCelebration::OnScreen(engine::Vec2 origin)
+{
+    // An origin off the centre belongs to that side of the screen, however wide or tall it is.
+    engine::Vec2 margin = engine::Screen::Margin();
+    auto side = [](float v) { return v > 0.0f ? 1.0f : v < 0.0f ? -1.0f : 0.0f; };
+    return {origin.x + side(origin.x) * margin.x, origin.y + side(origin.y) * margin.y};
+}
+
 void WinCelebration::Launch(Piece& piece, size_t index)
 {
-    engine::Vec2 from = origins.empty() ? engine::Vec2{} : origins[index % origins.size()];
+    engine::Vec2 from = origins.empty() ? engine::Vec2{} : OnScreen(origins[index % origins.size()]);
     engine::Vec2 to = aim - from;
     float heading = std::atan2(to.y, to.x) + m_random.Range(-spread, spread) * kDegrees;
     float launch = speed * m_random.Range(0.7f, 1.1f);

@@ -18,7 +18,8 @@ class WinCelebration : public engine::Behaviour
 {
 public:
     std::vector<std::string> sprites; ///< one picked per piece, in turn
-    std::vector<engine::Vec2> origins{{-560.0f, -330.0f}, {560.0f, -330.0f}}; ///< canvas px
+    /// Canvas px of the design area; on a wider or taller screen each moves out with its side.
+    std::vector<engine::Vec2> origins{{-560.0f, -330.0f}, {560.0f, -330.0f}};
     engine::Vec2 aim{0.0f, 180.0f};  ///< canvas px the bursts head for
     int count = 36;                  ///< pieces in flight at once
     float speed = 1500.0f;           ///< launch speed, px per second
@@ -42,6 +43,8 @@ private:
     };
     void MakePieces();
     void Launch(Piece& piece, size_t index);
+    /// Where an origin of the design area stands on the screen as it is.
+    static engine::Vec2 OnScreen(engine::Vec2 origin);
     void Show(Piece& piece) const;
     std::vector<Piece> m_pieces;
     engine::Random m_random{0x57a25}; ///< its own numbers: the effect never shifts the game's draws

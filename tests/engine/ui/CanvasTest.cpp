@@ -57,22 +57,3 @@ TEST_F(CanvasTest, APlainImageBlocksWhatLiesBelow)
     Tap({0.0f, 0.0f});
     EXPECT_EQ(Calls(), (std::vector<std::string>{"Ping"}));
 }
-
-TEST_F(CanvasTest, WindowPointsMapThroughTheLetterbox)
-{
-    struct Case
-    {
-        engine::Vec2 window, point, expected;
-    };
-    const std::vector<Case> cases = {
-        {{2560.0f, 1440.0f}, {1280.0f, 720.0f}, {640.0f, 360.0f}}, // same shape, twice the size
-        {{1920.0f, 1440.0f}, {960.0f, 180.0f}, {640.0f, 0.0f}},    // taller: bars above and below
-        {{1440.0f, 360.0f}, {1040.0f, 360.0f}, {1280.0f, 720.0f}}, // wider: bars left and right
-    };
-    for (const Case& c : cases)
-    {
-        engine::Vec2 s = engine::Canvas::WindowToScreen(c.point, c.window);
-        EXPECT_FLOAT_EQ(s.x, c.expected.x);
-        EXPECT_FLOAT_EQ(s.y, c.expected.y);
-    }
-}

@@ -1,8 +1,8 @@
 #include "app/Options.h"
+#include "engine/core/Decimal.h"
 #include "engine/device/SimulatedAdNetwork.h"
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 
 namespace app
 {
@@ -125,9 +125,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             auto v = value(i, a);
             if (!v)
                 return std::nullopt;
-            char* end = nullptr;
-            float seconds = std::strtof(v->c_str(), &end);
-            if (v->empty() || *end != '\0' || !std::isfinite(seconds) || seconds < 0.0f || seconds > 3600.0f)
+            float seconds = 0.0f;
+            if (!engine::ParseDecimal(*v, seconds) || !std::isfinite(seconds) || seconds < 0.0f || seconds > 3600.0f)
             {
                 error = "--ad-load-seconds needs seconds from 0 to 3600, not '" + *v + "'";
                 return std::nullopt;

@@ -14,7 +14,11 @@ BUILD_DIR=${BUILD_DIR:-$DEFAULT_DIR}
 WERROR=OFF
 [ "${CI:-}" = "true" ] && WERROR=ON
 LAUNCHER=""
-command -v ccache >/dev/null && LAUNCHER=ccache
+if command -v ccache >/dev/null; then
+  LAUNCHER=ccache
+  # Paths count relative to the checkout, so another clone of the same sources (CI's) hits too.
+  export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+fi
 # The compiler is taken from CC/CXX when the folder is first configured; the launcher every time,
 # so a folder configured with ccache still builds once it is gone.
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOPPLE_WERROR=$WERROR \

@@ -1,9 +1,12 @@
 #include "app/GameApp.h"
 #include "app/AdOptions.h"
+#include "app/BrowserLoop.h"
+#include "app/GameLoop.h"
 #include "app/Script.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/core/Trace.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "engine/render/Screen.h"
@@ -24,7 +27,6 @@ namespace
 {
 // The game opens on the menu; the menu's level buttons lead into the game scene.
 constexpr const char* kFirstScene = "MainMenu";
-constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 // What a screen standing portrait shows: the game is laid out for landscape.
 constexpr const char* kTurnYourPhone = "Turn your phone to play";
 
@@ -58,11 +60,24 @@ bool LoadScript(const std::string& file, std::vector<ScriptStep>& steps)
     return true;
 }
 
-/// Applies the script steps of `frame` (steps are sorted by frame).
-void ApplySteps(const std::vector<ScriptStep>& steps, size_t& next, long frame, engine::Engine& e)
+/// What a running game holds, in the order it is built (and so taken down in reverse). On the web
+/// it outlives RunGame, which leaves to the browser before the first frame.
+struct Session
 {
-    while (next < steps.size() && steps[next].frame == frame)
-        ApplyStep(steps[next++], e);
+    explicit Session(const std::string& contentDir) : content(contentDir) {}
+    engine::ContentLibrary content; // outlives the engine
+    std::unique_ptr<engine::SdlWindow> window;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<GameLoop> loop;
+};
+
+/// After the last frame: every write in the store's file, the trace closed.
+void EndGame(Session& session)
+{
+    session.engine->GetPrefs().Checkpoint();
+    engine::Trace::Get().Close();
+    // Closing the sound device would only hold the exit up.
+    session.engine->GetAudio().SkipTeardownAtExit();
 }
 } // namespace
 
@@ -79,12 +94,15 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();
     const std::string firstScene = o.scene.empty() ? kFirstScene : o.scene;
+    auto session = std::make_unique<Session>(contentDir);
+    engine::ContentLibrary& content = session->content;
     // The first scene's files are read and parsed while the window opens.
-    engine::ContentLibrary content(contentDir); // outlives the engine
-    std::future<void> preloaded = std::async(std::launch::async, [&] { content.Preload(firstScene); });
+    std::future<void> preloaded =
+        std::async(engine::kHelperThreads ? std::launch::async : std::launch::deferred,
+                   [&] { content.Preload(firstScene); });
 
     engine::EngineServices services;
-    std::unique_ptr<engine::SdlWindow> window;
+    std::unique_ptr<engine::SdlWindow>& window = session->window;
     if (o.headless)
     {
         services.render = engine::RenderSystem::CreateHeadless();
@@ -117,7 +135,8 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
         });
 
     preloaded.get();
-    engine::Engine e(std::move(services));
+    session->engine = std::make_unique<engine::Engine>(std::move(services));
+    engine::Engine& e = *session->engine;
     content.Install(e);
     e.GetRender().SetSpriteDirectory(contentDir + "/sprites");
     e.GetAudio().SetClipDirectory(contentDir + "/audio");
@@ -129,33 +148,26 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     if (!drawing)
         return 1;
 
-    size_t next = 0;
-    for (long frame = 1; o.frames < 0 || frame <= o.frames; ++frame)
-    {
-        float seconds = kHeadlessFrameSeconds;
-        if (window)
-        {
-            if (!window->PumpEvents(e.GetInput()))
-                break;
-            seconds = window->FrameSeconds();
-        }
-        ApplySteps(steps, next, frame, e);
-        e.RunFrame(seconds);
+    session->loop = std::make_unique<GameLoop>(e, window.get(), std::move(steps), o.frames);
+#ifdef __EMSCRIPTEN__
+    // The page keeps the game: the session lives as long as it does.
+    Session* kept = session.release();
+    RunInBrowser([kept] { return kept->loop->Step(); }, [kept] { EndGame(*kept); });
+#else
+    while (session->loop->Step())
         if (window)
             window->PaceFrame();
-    }
-    e.GetPrefs().Checkpoint();
-    engine::Trace::Get().Close();
-    // The game ends with the process: closing the sound device would only hold the exit up.
-    e.GetAudio().SkipTeardownAtExit();
-    // So would taking down the window, the scene and the rest, now that the store holds every write
-    // in its file and the trace is closed: the operating system frees all of it at once.
+    EndGame(*session);
+    // The game ends with the process: taking down the window, the scene and the rest would only
+    // hold the exit up, now that the store holds every write in its file and the trace is closed.
+    // The operating system frees all of it at once.
     if (window)
     {
         std::fflush(nullptr);
         std::_Exit(0);
     }
     return 0;
+#endif
 }
 
 } // namespace app

@@ -1,0 +1,22 @@
+# The game's web page: topple.html, .js, .wasm and .data (the content and the font, preloaded into
+# the page's file system where the desktop finds them) in TOPPLE_WEB_OUTPUT_DIR.
+set(TOPPLE_WEB_OUTPUT_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the web build writes the page")
+set(TOPPLE_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH
+  "The font the page carries (fonts-dejavu-core), at the path the game looks for it")
+
+function(topple_web_page target)
+  set(page_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  set_target_properties(${target} PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY "${TOPPLE_WEB_OUTPUT_DIR}")
+  target_link_options(${target} PRIVATE
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
+    "SHELL:--preload-file ${TOPPLE_WEB_FONT}@${TOPPLE_WEB_FONT}"
+    "SHELL:--shell-file ${page_dir}/shell.html"
+    # The store, sprites and sounds outgrow any fixed heap we could pick for every screen.
+    -sALLOW_MEMORY_GROWTH=1
+    # SDL's GLES2 renderer on WebGL, 2 where the browser has it.
+    -sMAX_WEBGL_VERSION=2
+    -sENVIRONMENT=web)
+  # The page is linked again when the content, the font or the page's own files change.
+  file(GLOB_RECURSE content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${content} ${TOPPLE_WEB_FONT} ${page_dir}/shell.html)
+endfunction()

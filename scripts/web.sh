@@ -3,7 +3,7 @@
 #   bash scripts/web.sh          builds it into build-web/ (topple.html, .js, .wasm, .data); the
 #                                first run also builds its libraries (scripts/web/deps.sh)
 #   bash scripts/web.sh serve [PORT]   serves build-web/ on localhost (port 8000)
-#   bash scripts/web.sh test     runs the browser tests
+#   bash scripts/web.sh test     builds it and runs the browser tests (scripts/web/test.sh)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -28,8 +28,8 @@ case "${1:-build}" in
 build) build ;;
 serve) exec python3 scripts/web/serve.py "$OUT" "${2:-8000}" ;;
 test)
-  echo "web: the browser tests are the next step of the web build; none runs yet" >&2
-  exit 1
+  build
+  exec bash scripts/web/test.sh
   ;;
 *)
   echo "usage: bash scripts/web.sh [build | serve [PORT] | test]" >&2

@@ -15,8 +15,14 @@ function(topple_web_page target)
     -sALLOW_MEMORY_GROWTH=1
     # SDL's GLES2 renderer on WebGL, 2 where the browser has it.
     -sMAX_WEBGL_VERSION=2
-    -sENVIRONMENT=web)
+    -sENVIRONMENT=web
+    # The page's functions that SDL's own script calls (emscripten adds them for its SDL2 port
+    # only); a file, since CMake would escape their "$" on the command line.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${page_dir}/sdl-js-functions.json"
+    # emscripten 3.1.6 as Debian ships it fails to call its HTML minifier; the page is small.
+    -sMINIFY_HTML=0)
   # The page is linked again when the content, the font or the page's own files change.
   file(GLOB_RECURSE content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
-  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS ${content} ${TOPPLE_WEB_FONT} ${page_dir}/shell.html)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+    ${content} ${TOPPLE_WEB_FONT} ${page_dir}/shell.html ${page_dir}/sdl-js-functions.json)
 endfunction()

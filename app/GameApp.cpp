@@ -2,6 +2,7 @@
 #include "app/AdOptions.h"
 #include "app/BrowserLoop.h"
 #include "app/GameLoop.h"
+#include "app/Paths.h"
 #include "app/Script.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentLoader.h"
@@ -139,6 +140,7 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     engine::Engine& e = *session->engine;
     content.Install(e);
     e.GetRender().SetSpriteDirectory(contentDir + "/sprites");
+    e.GetRender().SetFontFile(FontFile(contentDir));
     e.GetAudio().SetClipDirectory(contentDir + "/audio");
     e.GetRender().SetPortraitHint({kTurnYourPhone, "rotate_phone"});
     e.LoadScene(firstScene);

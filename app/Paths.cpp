@@ -34,11 +34,14 @@ std::string FindContentDir(const std::string& override)
     return {};
 }
 
-std::string DefaultDataDir()
+std::string FontFile(const std::string& contentDir)
 {
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (xdg && (xdg[0] == '\0' || xdg[0] != '/'))
-        unsetenv("XDG_DATA_HOME");
+    return contentDir + "/fonts/DejaVuSans.ttf";
+}
+
+/// Where SDL keeps the game's per-user data on this platform (created if missing), or empty.
+static std::string PrefPath()
+{
     char* p = SDL_GetPrefPath("Topple", "Topple");
     if (!p)
         return {};
@@ -46,5 +49,38 @@ std::string DefaultDataDir()
     SDL_free(p);
     return dir;
 }
+
+#if !defined(_WIN32) && !defined(__APPLE__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+static bool Absolute(const char* dir)
+{
+    return dir && dir[0] == '/';
+}
+
+// Here SDL follows the XDG rule, $XDG_DATA_HOME/Topple/Topple/, else
+// $HOME/.local/share/Topple/Topple/ (the folder players have always had), but takes an empty or
+// relative value as it stands: an empty XDG_DATA_HOME would put the store at the root of the file
+// system. The rule says to ignore such a value, so SDL is asked with it unset (and it is set back
+// for the programs the game starts); without a usable HOME either there is no default folder.
+std::string DefaultDataDir()
+{
+    const char* xdg = std::getenv("XDG_DATA_HOME");
+    if (Absolute(xdg))
+        return PrefPath();
+    if (!Absolute(std::getenv("HOME")))
+        return {};
+    if (!xdg)
+        return PrefPath();
+    std::string kept = xdg;
+    unsetenv("XDG_DATA_HOME");
+    std::string dir = PrefPath();
+    setenv("XDG_DATA_HOME", kept.c_str(), 1);
+    return dir;
+}
+#else
+std::string DefaultDataDir()
+{
+    return PrefPath();
+}
+#endif
 
 } // namespace app

@@ -8,8 +8,13 @@ namespace app
 /// binary, else the source tree the binary was built from. Empty when none has a scenes/ folder.
 std::string FindContentDir(const std::string& override);
 
-/// The per-user data folder (created if missing). An empty or relative XDG_DATA_HOME is ignored
-/// so that the store never lands at the root of the file system.
+/// The font the game draws its texts with: DejaVu Sans, shipped in the content folder (copied
+/// there from the system's font package when the build is configured).
+std::string FontFile(const std::string& contentDir);
+
+/// The per-user data folder, where SDL_GetPrefPath says (created if missing); empty when there is
+/// none. An empty or relative XDG_DATA_HOME is ignored, and without it a HOME that is not absolute
+/// gives none, so that the store never lands at the root of the file system.
 std::string DefaultDataDir();
 
 } // namespace app

@@ -1,4 +1,5 @@
 #include "app/PrefsCommand.h"
+#include "engine/core/Decimal.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "game/progress/PrefKeys.h"
 #include <charconv>
@@ -93,8 +94,7 @@ int RunPrefsCommand(const Options& o, const std::string& dataDir)
     else if (*type == game::PrefType::Float)
     {
         float f = 0;
-        auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), f);
-        if (ec != std::errc() || p != v.data() + v.size())
+        if (!engine::ParseDecimal(v, f))
         {
             std::fprintf(stderr, "topple: '%s' holds a number, not '%s'\n", key.c_str(), v.c_str());
             return 2;

@@ -1,4 +1,5 @@
 #include "app/Script.h"
+#include "engine/core/Decimal.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/input/InputSystem.h"
@@ -23,8 +24,7 @@ std::vector<std::string> Words(const std::string& line)
 
 bool ToFloat(const std::string& s, float& out)
 {
-    auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    return ec == std::errc() && p == s.data() + s.size();
+    return engine::ParseDecimal(s, out);
 }
 
 bool ToLong(const std::string& s, long& out)

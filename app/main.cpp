@@ -3,6 +3,7 @@
 #include "app/Options.h"
 #include "app/Paths.h"
 #include "app/PrefsCommand.h"
+#include "engine/core/Log.h"
 #include <cstdio>
 #include <filesystem>
 #include <string>
@@ -41,10 +42,11 @@ int main(int argc, char** argv)
     }
 
     std::string contentDir = app::FindContentDir(options->contentDir);
+    // The two failures a phone can meet go to the platform's log, where its developer looks.
     if (contentDir.empty() && options->mode != app::Options::Mode::Prefs)
     {
-        std::fprintf(stderr, "topple: no content folder found%s\n",
-                     options->contentDir.empty() ? "" : (" at " + options->contentDir).c_str());
+        engine::Log::Line("topple: no content folder found" +
+                          (options->contentDir.empty() ? std::string() : " at " + options->contentDir));
         return 1;
     }
     if (options->mode == app::Options::Mode::ContentCheck)
@@ -54,7 +56,7 @@ int main(int argc, char** argv)
     std::error_code ec;
     if (dataDir.empty() || (!std::filesystem::create_directories(dataDir, ec) && ec))
     {
-        std::fprintf(stderr, "topple: cannot use the data folder '%s'\n", dataDir.c_str());
+        engine::Log::Line("topple: cannot use the data folder '" + dataDir + "'");
         return 1;
     }
     if (options->mode == app::Options::Mode::Prefs)

@@ -1,8 +1,17 @@
 #!/usr/bin/env bash
-# Sets everything up, builds and runs the whole test suite (headless; the window smoke test uses Xvfb).
+# Sets everything up, builds with GCC (build/) and with clang (build-clang/), checks the content and
+# runs the whole test suite on both builds (headless; the window smoke tests use Xvfb).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
-bash scripts/build.sh
+for compiler in gcc clang; do
+  start=$SECONDS
+  bash scripts/build.sh $compiler
+  echo "test.sh: $compiler build took $((SECONDS - start)) s"
+done
 ./build/app/topple content check
-ctest --test-dir build --output-on-failure -j "$(nproc)"
+for dir in build build-clang; do
+  start=$SECONDS
+  ctest --test-dir $dir --output-on-failure -j "$(nproc)"
+  echo "test.sh: the tests of $dir took $((SECONDS - start)) s"
+done

@@ -1,15 +1,12 @@
-# The game's web page: topple.html, .js, .wasm and .data (the content and the font, preloaded into
-# the page's file system where the desktop finds them) in TOPPLE_WEB_OUTPUT_DIR.
+# The game's web page: topple.html, .js, .wasm and .data (the content, its font included, preloaded
+# into the page's file system) in TOPPLE_WEB_OUTPUT_DIR.
 set(TOPPLE_WEB_OUTPUT_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the web build writes the page")
-set(TOPPLE_WEB_FONT "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf" CACHE FILEPATH
-  "The font the page carries (fonts-dejavu-core), at the path the game looks for it")
 
 function(topple_web_page target)
   set(page_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
   set_target_properties(${target} PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY "${TOPPLE_WEB_OUTPUT_DIR}")
   target_link_options(${target} PRIVATE
     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
-    "SHELL:--preload-file ${TOPPLE_WEB_FONT}@${TOPPLE_WEB_FONT}"
     "SHELL:--shell-file ${page_dir}/shell.html"
     # The store, sprites and sounds outgrow any fixed heap we could pick for every screen.
     -sALLOW_MEMORY_GROWTH=1
@@ -21,8 +18,8 @@ function(topple_web_page target)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${page_dir}/sdl-js-functions.json"
     # emscripten 3.1.6 as Debian ships it fails to call its HTML minifier; the page is small.
     -sMINIFY_HTML=0)
-  # The page is linked again when the content, the font or the page's own files change.
+  # The page is linked again when the content or the page's own files change.
   file(GLOB_RECURSE content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
-    ${content} ${TOPPLE_WEB_FONT} ${page_dir}/shell.html ${page_dir}/sdl-js-functions.json)
+    ${content} ${page_dir}/shell.html ${page_dir}/sdl-js-functions.json)
 endfunction()

@@ -1,16 +1,12 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/content/ContentPaths.h"
-#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 namespace engine
 {
 
-ContentFiles::ContentFiles(std::string contentDir) : m_dir(std::move(contentDir))
-{
-    m_fontDirs.push_back("/usr/share/fonts/truetype/dejavu");
-}
+ContentFiles::ContentFiles(std::string contentDir) : m_dir(std::move(contentDir)) {}
 
 static void ParseInto(const std::string& path, ContentFile& file)
 {
@@ -76,12 +72,7 @@ bool ContentFiles::AssetExists(const std::string& kind, const std::string& name)
         else if (kind == "clip")
             found = Exists("audio/" + name + ".wav") || Exists("audio/" + name + ".ogg");
         else if (kind == "font")
-        {
             found = Exists("fonts/" + name + ".ttf") || Exists("fonts/" + name + ".otf");
-            std::error_code ec;
-            for (size_t i = 0; !found && i < m_fontDirs.size(); ++i)
-                found = std::filesystem::is_regular_file(m_fontDirs[i] + "/" + name + ".ttf", ec);
-        }
     }
     m_assets.emplace(key, found);
     return found;

@@ -3,7 +3,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 namespace engine
 {
@@ -31,11 +30,8 @@ public:
 
     /// Whether an asset of the kind exists: "template" (templates/<name>.json), "sprite"
     /// (sprites/<name>.svg or .png), "clip" (audio/<name>.wav or .ogg), "font" (fonts/<name>.ttf or
-    /// .otf, then the font folders added with AddFontDir). Unknown kinds do not exist.
+    /// .otf). Unknown kinds do not exist.
     bool AssetExists(const std::string& kind, const std::string& name);
-
-    /// A folder outside content/ where fonts are also looked for (the system's font package).
-    void AddFontDir(std::string dir) { m_fontDirs.push_back(std::move(dir)); }
 
     /// Drops the parsed files outside a folder (they are read again when next asked for); references
     /// to them become invalid. Asset look-ups stay cached.
@@ -44,7 +40,6 @@ public:
 private:
     bool Exists(const std::string& relative);
     std::string m_dir;
-    std::vector<std::string> m_fontDirs;
     std::unordered_map<std::string, std::unique_ptr<ContentFile>> m_files;
     std::unordered_map<std::string, bool> m_assets;
 };

@@ -5,14 +5,15 @@
 namespace engine
 {
 
-/// The game's debug log: one line per message, to stderr, the trace and any extra sink.
+/// The game's debug log: one line per message, to the platform's log (SDL_Log), the trace and any
+/// extra sink.
 class Log
 {
 public:
     static void Line(const std::string& message);
     /// Extra sink for tests; pass nullptr to remove.
     static void SetSink(std::function<void(const std::string&)> sink);
-    /// Silences stderr (tests, headless tools); the trace and the sink still get every line.
+    /// Silences the platform's log (tests, headless tools); the trace and the sink still get every line.
     static void SetQuiet(bool quiet);
 };
 

@@ -54,6 +54,14 @@ void RenderSystem::SetSpriteDirectory(std::string directory)
     OnSpriteDirectoryChanged();
 }
 
+void RenderSystem::SetFontFile(std::string file)
+{
+    if (file == m_fontFile)
+        return;
+    m_fontFile = std::move(file);
+    OnFontFileChanged();
+}
+
 std::string RenderSystem::FindSpriteFile(const std::string& name) const
 {
     std::error_code ec;

@@ -52,6 +52,10 @@ public:
     const std::string& GetSpriteDirectory() const { return m_spriteDirectory; }
     /// The file of a sprite by name, or an empty string when neither file exists.
     std::string FindSpriteFile(const std::string& name) const;
+    /// The font file texts are drawn with (the game ships its font in its content); without one
+    /// texts are not drawn.
+    void SetFontFile(std::string file);
+    const std::string& GetFontFile() const { return m_fontFile; }
 
     /// The view of the scene's main camera (the default view without one).
     static View MainView(Scene& scene);
@@ -65,6 +69,8 @@ protected:
     virtual void Present(const DrawList& list, Color clear);
     /// The sprite folder changed: cached images are stale.
     virtual void OnSpriteDirectoryChanged() {}
+    /// The font file changed: text textures are stale.
+    virtual void OnFontFileChanged() {}
 
 private:
     DrawList m_frame;
@@ -73,6 +79,7 @@ private:
     IScreenOverlay* m_overlay = nullptr;
     PortraitHint m_portraitHint;
     std::string m_spriteDirectory = "content/sprites";
+    std::string m_fontFile;
 };
 
 } // namespace engine

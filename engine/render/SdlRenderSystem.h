@@ -32,6 +32,7 @@ public:
 protected:
     void Present(const DrawList& list, Color clear) override;
     void OnSpriteDirectoryChanged() override { m_sprites.Clear(); }
+    void OnFontFileChanged() override { m_text.SetFontFile(GetFontFile()); }
 
 private:
     void DrawFrame(const DrawList& list, Color clear);

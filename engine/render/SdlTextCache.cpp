@@ -1,37 +1,27 @@
 #include "engine/render/SdlTextCache.h"
 #include "engine/core/Log.h"
 #include <algorithm>
-#include <filesystem>
 
 namespace engine
 {
 
 static constexpr uint64_t kKeepFrames = 180; ///< changing texts (counters) free their old textures
 
-SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : m_renderer(renderer), m_fontFile(FindFont()) {}
+SdlTextCache::SdlTextCache(SDL_Renderer* renderer) : m_renderer(renderer) {}
 
-SdlTextCache::~SdlTextCache()
+SdlTextCache::~SdlTextCache() { SetFontFile({}); }
+
+void SdlTextCache::SetFontFile(std::string file)
 {
     for (auto& [key, e] : m_entries)
         SDL_DestroyTexture(e.rendered.texture);
+    m_entries.clear();
     for (auto& [size, font] : m_fonts)
         if (font)
             TTF_CloseFont(font);
-}
-
-std::string SdlTextCache::FindFont()
-{
-    static const char* const kPlaces[] = {
-        "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
-        "/usr/share/fonts/dejavu/DejaVuSans.ttf",
-        "/usr/share/fonts/TTF/DejaVuSans.ttf",
-        "/usr/local/share/fonts/DejaVuSans.ttf",
-    };
-    std::error_code ec;
-    for (const char* p : kPlaces)
-        if (std::filesystem::is_regular_file(p, ec))
-            return p;
-    return {};
+    m_fonts.clear();
+    m_fontFile = std::move(file);
+    m_fontMissingLogged = false;
 }
 
 TTF_Font* SdlTextCache::Font(int pixelSize)
@@ -43,7 +33,7 @@ TTF_Font* SdlTextCache::Font(int pixelSize)
     if (!font && !m_fontMissingLogged)
     {
         m_fontMissingLogged = true;
-        Log::Line(m_fontFile.empty() ? "no DejaVu Sans font found; text is not drawn"
+        Log::Line(m_fontFile.empty() ? "no font file is set; text is not drawn"
                                      : "font " + m_fontFile + " could not be opened: " + TTF_GetError());
     }
     m_fonts[pixelSize] = font;

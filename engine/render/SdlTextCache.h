@@ -9,7 +9,7 @@
 namespace engine
 {
 
-/// Text textures rendered with DejaVu Sans, cached by (text, pixel size, alignment). Text is
+/// Text textures rendered with one font file, cached by (text, pixel size, alignment). Text is
 /// rendered white and tinted when drawn, so a colour change or fade costs no new texture.
 /// Without a font every call yields nothing (one log line).
 class SdlTextCache
@@ -35,8 +35,8 @@ public:
     /// Frees textures not used for a while (call once per frame).
     void Trim(uint64_t frame);
 
-    /// The first DejaVu Sans file found in the usual system places, or an empty string.
-    static std::string FindFont();
+    /// The font file texts are rendered with (empty: none); textures of the old one are dropped.
+    void SetFontFile(std::string file);
 
 private:
     struct Entry

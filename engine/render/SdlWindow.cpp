@@ -22,6 +22,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, const std::str
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // Smooth scaling of sprites and text drawn at sizes other than their texture's.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // A phone holds the window in landscape, either way up; the desktop ignores the hint.
+    SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
     {
         Log::Line(std::string("no window: ") + SDL_GetError());

@@ -1,7 +1,6 @@
 #include "engine/render/SvgImage.h"
+#include "engine/core/Decimal.h"
 #include <SDL_image.h>
-#include <array>
-#include <charconv>
 #include <cstring>
 #include <string_view>
 
@@ -43,11 +42,7 @@ bool ReadNumber(std::string_view& s, double& out)
 {
     while (!s.empty() && (IsSpace(s.front()) || s.front() == ','))
         s.remove_prefix(1);
-    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-    if (ec != std::errc())
-        return false;
-    s.remove_prefix(static_cast<size_t>(end - s.data()));
-    return true;
+    return ReadDecimal(s, out);
 }
 
 /// A length in user units ("120" or "120px"); other units cannot map onto pixels here.
@@ -60,10 +55,8 @@ bool ReadLength(std::string_view s, double& out)
 
 void AppendNumber(std::string& out, double v)
 {
-    std::array<char, 32> buf;
     // Shortest round-trip form, independent of the C locale's decimal point.
-    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), v);
-    out.append(buf.data(), ec == std::errc() ? end : buf.data());
+    out += DecimalText(v);
 }
 
 SDL_Surface* LoadSized(const std::string& text, int w, int h)

@@ -1,5 +1,5 @@
 #pragma once
-#include <coroutine>
+#include "engine/core/Coroutine.h"
 #include <exception>
 
 namespace engine
@@ -18,15 +18,15 @@ public:
         bool waitFrame = false;   ///< set by the last awaited NextFrame
         Routine get_return_object()
         {
-            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+            return Routine(co::coroutine_handle<promise_type>::from_promise(*this));
         }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        co::suspend_always initial_suspend() noexcept { return {}; }
+        co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { error = std::current_exception(); }
         std::exception_ptr error;
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = co::coroutine_handle<promise_type>;
 
     explicit Routine(Handle h) : m_handle(h) {}
     Routine(Routine&& o) noexcept : m_handle(o.m_handle) { o.m_handle = {}; }
@@ -48,7 +48,7 @@ private:
     Handle m_handle;
 };
 
-/// co_await WaitSeconds(s): resume after s seconds of scaled game time.
+/// co_await WaitSeconds{s}: resume after s seconds of scaled game time.
 struct WaitSeconds
 {
     float seconds;

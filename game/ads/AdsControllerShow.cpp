@@ -55,14 +55,14 @@ void AdsController::ShowOrFallBack()
 engine::Routine AdsController::reward_primarypriority()
 {
     float delay = delay_in_ADs; // read when the request is made
-    co_await engine::WaitSeconds(delay);
+    co_await engine::WaitSeconds{delay};
     ShowOrFallBack();
 }
 
 engine::Routine AdsController::reward_secondarypriority()
 {
     float delay = delay_in_ADs;
-    co_await engine::WaitSeconds(delay);
+    co_await engine::WaitSeconds{delay};
     ShowOrFallBack();
 }
 

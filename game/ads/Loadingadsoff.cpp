@@ -21,7 +21,7 @@ engine::Routine Loadingadsoff::adsoff()
     else
         engine::Log::Line("Loadingadsoff: no AdsController; the overlay goes after " + std::to_string(delay) +
                           " s");
-    co_await engine::WaitSeconds(delay);
+    co_await engine::WaitSeconds{delay};
     engine::SceneObject* self = GetSceneObject();
     self->GetScene()->Destroy(self);
 }

@@ -1,24 +1,51 @@
-# Shared by the smoke tests: a private X display for the duration of a test.
-# Usage: source lib.sh; start_display; ...; (the display stops when the shell exits)
-start_display() {
-  if ! command -v Xvfb >/dev/null; then
-    echo "smoke: Xvfb missing; installing" >&2
-    apt-get install -y -q xvfb xauth >/dev/null 2>&1 || { echo "smoke: cannot install Xvfb" >&2; return 1; }
-  fi
-  for n in $(seq 90 140); do
-    [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] && continue
-    Xvfb :$n -screen 0 1280x720x24 -nolisten tcp >/dev/null 2>&1 &
-    XVFB_PID=$!
-    for _ in $(seq 1 50); do
-      [ -e /tmp/.X11-unix/X$n ] && break
-      sleep 0.1
-    done
-    if kill -0 $XVFB_PID 2>/dev/null && [ -e /tmp/.X11-unix/X$n ]; then
-      export DISPLAY=:$n
-      trap 'kill $XVFB_PID 2>/dev/null' EXIT
-      return 0
-    fi
+# Shared by the smoke tests that open a real window.
+# Usage: source display.bash; need_tools Xvfb:xvfb ...; start_display [W H]; ...; stop_display
+
+# Installs the Debian package of each TOOL:PACKAGE whose tool is missing.
+need_tools() {
+  local tool
+  for tool in "$@"; do
+    command -v "${tool%%:*}" >/dev/null && continue
+    echo "smoke: ${tool%%:*} missing; installing" >&2
+    apt-get install -y -q "${tool##*:}" xauth >/dev/null 2>&1 || { echo "smoke: cannot install ${tool##*:}" >&2; return 1; }
   done
-  echo "smoke: no free X display" >&2
+}
+
+# A private X display of W x H pixels (default 1280 x 720) for this shell: Xvfb picks a free
+# number itself and tells it, so smoke tests running side by side never share one. Sets DISPLAY
+# and XVFB_PID.
+start_display() {
+  local told
+  need_tools Xvfb:xvfb || return 1
+  told=$(mktemp)
+  Xvfb -displayfd 1 -screen 0 "${1:-1280}x${2:-720}x24" -nolisten tcp >"$told" 2>/dev/null &
+  XVFB_PID=$!
+  for _ in $(seq 1 100); do
+    [ -s "$told" ] && break
+    sleep 0.1
+  done
+  if ! [ -s "$told" ]; then
+    echo "smoke: Xvfb did not start" >&2
+    rm -f "$told"
+    return 1
+  fi
+  export DISPLAY=:$(head -1 "$told")
+  rm -f "$told"
+}
+
+stop_display() {
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null
+  XVFB_PID=
+  return 0
+}
+
+# Prints the id of the game's window once it shows on the display (xdotool); fails after 20 s.
+game_window() {
+  local id
+  for _ in $(seq 1 100); do
+    id=$(xdotool search --name '^Topple$' 2>/dev/null | head -1 || true)
+    [ -n "$id" ] && echo "$id" && return 0
+    sleep 0.2
+  done
   return 1
 }

@@ -7,32 +7,19 @@
 # polls the trace with a generous timeout.
 set -euo pipefail
 TOPPLE=$1
-for tool in Xvfb:xvfb xdotool:xdotool; do
-  if ! command -v "${tool%%:*}" >/dev/null; then
-    echo "smoke: ${tool%%:*} missing; installing" >&2
-    apt-get install -y -q "${tool##*:}" xauth >/dev/null 2>&1 || { echo "smoke: cannot install ${tool##*:}" >&2; exit 1; }
-  fi
-done
+SRC=$2
+source "$SRC/tests/smoke/display.bash"
+need_tools Xvfb:xvfb xdotool:xdotool
 work=$(mktemp -d)
 trace=$work/trace.jsonl
 game=
-xvfb=
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  stop_display
   rm -rf "$work"
 }
 trap cleanup EXIT
-# A display of our own for the whole run: Xvfb picks a free number itself and tells it, so smoke
-# tests running side by side never share one.
-Xvfb -displayfd 1 -screen 0 1280x720x24 -nolisten tcp >"$work/display" 2>/dev/null &
-xvfb=$!
-for _ in $(seq 1 100); do
-  [ -s "$work/display" ] && break
-  sleep 0.1
-done
-[ -s "$work/display" ] || { echo "smoke: Xvfb did not start" >&2; exit 1; }
-export DISPLAY=:$(head -1 "$work/display")
+start_display
 
 "$TOPPLE" --data-dir "$work/data" prefs set Coins 20 >/dev/null
 SDL_AUDIODRIVER=dummy "$TOPPLE" --data-dir "$work/data" --trace "$trace" --frames 36000 >"$work/out.txt" 2>&1 &
@@ -57,13 +44,7 @@ wait_for() { # PATTERN WHAT [N] [SECONDS]
 }
 
 wait_for '"name":"MainMenu"' "menu scene"
-window=
-for _ in $(seq 1 100); do
-  window=$(xdotool search --name '^Topple$' 2>/dev/null | head -1 || true)
-  [ -n "$window" ] && break
-  sleep 0.2
-done
-[ -n "$window" ] || fail "no game window"
+window=$(game_window) || fail "no game window"
 
 # A press and release at a point of the 1280 x 720 game screen (the window's own pixels).
 tap() { # X Y

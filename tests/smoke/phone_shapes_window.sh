@@ -7,18 +7,14 @@
 # phone-wide.png and tablet.png.
 set -euo pipefail
 TOPPLE=$1
-for tool in Xvfb:xvfb xdotool:xdotool import:imagemagick; do
-  if ! command -v "${tool%%:*}" >/dev/null; then
-    echo "smoke: ${tool%%:*} missing; installing" >&2
-    apt-get install -y -q "${tool##*:}" xauth >/dev/null 2>&1 || { echo "smoke: cannot install ${tool##*:}" >&2; exit 1; }
-  fi
-done
+SRC=$2
+source "$SRC/tests/smoke/display.bash"
+need_tools Xvfb:xvfb xdotool:xdotool import:imagemagick
 work=$(mktemp -d)
 game=
-xvfb=
 cleanup() {
   [ -n "$game" ] && kill "$game" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  stop_display
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -84,25 +80,12 @@ no_bars() { # FILE
 run_shape() { # NAME W H
   shape=$1 W=$2 H=$3
   trace=$work/$shape.jsonl
-  Xvfb -displayfd 1 -screen 0 "${W}x${H}x24" -nolisten tcp >"$work/display" 2>/dev/null &
-  xvfb=$!
-  for _ in $(seq 1 100); do
-    [ -s "$work/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$work/display" ] || fail "Xvfb did not start"
-  export DISPLAY=:$(head -1 "$work/display")
+  start_display "$W" "$H" || fail "Xvfb did not start"
   SDL_AUDIODRIVER=dummy "$TOPPLE" --data-dir "$work/data-$shape" --size "${W}x${H}" --trace "$trace" \
     --frames 36000 >"$work/out-$shape.txt" 2>&1 &
   game=$!
   wait_for '"name":"MainMenu"' "menu scene"
-  window=
-  for _ in $(seq 1 100); do
-    window=$(xdotool search --name '^Topple$' 2>/dev/null | head -1 || true)
-    [ -n "$window" ] && break
-    sleep 0.2
-  done
-  [ -n "$window" ] || fail "no game window"
+  window=$(game_window) || fail "no game window"
   sleep 1
   tap_until '"path":"Canvas/Strip/Pages/Home/Cards/Jungle/Card"' "click on the Jungle card" 240 376
   sleep 2.5 # the strip glides to the first level page
@@ -120,8 +103,7 @@ run_shape() { # NAME W H
   kill "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true
   game=
-  kill "$xvfb" 2>/dev/null || true
-  xvfb=
+  stop_display
 }
 
 run_shape phone-wide 2340 1080

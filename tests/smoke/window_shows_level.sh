@@ -5,7 +5,9 @@ set -euo pipefail
 TOPPLE=$1
 SRC=$2
 source "$SRC/tests/smoke/display.bash"
+need_tools convert:imagemagick
 start_display
+trap stop_display EXIT
 work=$(mktemp -d)
 echo "40 screenshot $work/shot.png" >"$work/script.txt"
 SDL_AUDIODRIVER=dummy "$TOPPLE" --data-dir "$work/data" --scene Main --frames 45 --script "$work/script.txt" \

@@ -2,7 +2,6 @@
 #include "Instruments.h"
 #include "Recipes.h"
 #include "Reverb.h"
-#include <tuple>
 
 namespace synth
 {
@@ -106,11 +105,17 @@ Sound Coin()
 {
     Buffer b;
     // Two quick rising notes: the classic "you got it".
-    for (auto [note, at, gate] : {std::tuple{83.0, 0.0, 0.06f}, std::tuple{88.0, 0.075, 0.08f}})
+    struct Note
+    {
+        double midi, at;
+        float gate;
+    };
+    for (const Note& n : {Note{83.0, 0.0, 0.06f}, Note{88.0, 0.075, 0.08f}})
     {
         Osc sq(Wave::Square, kRate), tri(Wave::Triangle, kRate);
         OnePole lp(5000.0, kRate);
-        double f = Midi(note);
+        double f = Midi(n.midi);
+        float gate = n.gate;
         Buffer tone = Render(kRate, gate + 0.35f,
                              [&](double t)
                              {
@@ -118,7 +123,7 @@ Sound Coin()
                                  float env = ft < gate ? 1.0f : Decay(ft - gate, 0.09f);
                                  return env * lp.Process(0.5f * sq.Next(f) + 0.5f * tri.Next(f));
                              });
-        MixInto(b, tone, kRate, at);
+        MixInto(b, tone, kRate, n.at);
     }
     return Done(ReverbTail(b, kRate, 0.4f, 0.12f), 0.6f, 0.05f);
 }

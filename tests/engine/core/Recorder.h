@@ -32,7 +32,7 @@ public:
     engine::Routine Wait(float seconds)
     {
         Note("routine-begin");
-        co_await engine::WaitSeconds(seconds);
+        co_await engine::WaitSeconds{seconds};
         Note("routine-end");
     }
     static void Register()

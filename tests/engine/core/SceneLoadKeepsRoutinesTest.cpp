@@ -12,7 +12,7 @@ public:
     void Tick() { ++ticks; }
     engine::Routine Later()
     {
-        co_await engine::WaitSeconds(1.0f);
+        co_await engine::WaitSeconds{1.0f};
         ++resumed;
     }
     int ticks = 0;

@@ -65,9 +65,9 @@ json GoodMenu()
                              "MusicOff", "Music"})
         objects.push_back(Object(name));
     objects.push_back(Object("Loading", json::array(), false));
-    objects.push_back(Object("Upgrade", {{{"type", "Button"}}}));
-    objects.push_back(Object("Coins", {{{"type", "Text"}}}));
-    objects.push_back(Object("Bar", {{{"type", "Image"}}}));
+    objects.push_back(Object("Upgrade", json::array({json{{"type", "Button"}}})));
+    objects.push_back(Object("Coins", json::array({json{{"type", "Text"}}})));
+    objects.push_back(Object("Bar", json::array({json{{"type", "Image"}}})));
     json page = {{"type", "BallLockManager"}, {"coinTextInstance", "Menu"}, {"ballLock", {nullptr}}};
     for (int k = 0; k <= 6; ++k)
     {
@@ -76,10 +76,10 @@ json GoodMenu()
             objects.push_back(Object("BallLock" + std::to_string(k)));
             page["ballLock"].push_back("BallLock" + std::to_string(k));
         }
-        objects.push_back(Object("Select" + std::to_string(k), {{{"type", "Button"}}}));
+        objects.push_back(Object("Select" + std::to_string(k), json::array({json{{"type", "Button"}}})));
         page["selectButtons"].push_back("Select" + std::to_string(k));
     }
-    objects.push_back(Object("BallPage", {page}));
+    objects.push_back(Object("BallPage", json::array({page})));
     return {{"scene", "MainMenu"}, {"objects", objects}};
 }
 

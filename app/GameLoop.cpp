@@ -10,7 +10,8 @@ namespace
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
 }
 
-GameLoop::GameLoop(engine::Engine& engine, engine::SdlWindow* window, std::vector<ScriptStep> steps, long frames)
+GameLoop::GameLoop(engine::Engine& engine, engine::SdlWindow* window, std::vector<ScriptStep> steps,
+                   long frames)
     : m_engine(engine), m_window(window), m_steps(std::move(steps)), m_frames(frames)
 {
 }

@@ -1,5 +1,5 @@
-#include "engine/device/Device.h"
 #include "engine/device/BrowserServices.h"
+#include "engine/device/Device.h"
 #include "engine/device/Reachability.h"
 #include "engine/device/SimulatedAdNetwork.h"
 #include "engine/device/UrlOpener.h"

@@ -20,7 +20,8 @@ static const char* const kSchema = "CREATE TABLE IF NOT EXISTS prefs("
 // A write-ahead log needs the checkpointer's thread, and an index in memory shared by its connection
 // and the store's. A build without helper threads (the web, whose files are not shared memory when
 // mapped) keeps a rollback journal: each commit is in the file itself when it returns.
-static const char* const kJournalMode = kHelperThreads ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE";
+static const char* const kJournalMode =
+    kHelperThreads ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE";
 
 namespace
 {

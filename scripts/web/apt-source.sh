@@ -9,12 +9,15 @@ shift 2
 mkdir -p "$APT_DIR/sources.list.d" "$APT_DIR/lists/partial" "$APT_DIR/cache/archives/partial" "$DEST"
 APT_DIR=$(cd "$APT_DIR" && pwd)
 
-# The same archives the machine's own list uses, as source entries: the URIs are read here,
-# at run time, from the machine's list.
+# The same Debian archives the machine's own list uses (the entries signed with Debian's archive
+# key; another vendor's repository may have no sources), as source entries: the URIs are read
+# here, at run time, from the machine's list.
 SRC_LIST="$APT_DIR/sources.list.d/debian-src.sources"
 : >"$SRC_LIST"
 for f in /etc/apt/sources.list.d/*.sources; do
-  [ -f "$f" ] && sed 's/^Types:.*$/Types: deb-src/' "$f" >>"$SRC_LIST" && echo >>"$SRC_LIST"
+  [ -f "$f" ] || continue
+  awk 'BEGIN { RS = ""; ORS = "\n\n" } /debian-archive-keyring/ { sub(/Types:[^\n]*/, "Types: deb-src"); print }' \
+    "$f" >>"$SRC_LIST"
 done
 ONE_LINE="$APT_DIR/sources.list"
 : >"$ONE_LINE"

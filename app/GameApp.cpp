@@ -61,6 +61,32 @@ bool LoadScript(const std::string& file, std::vector<ScriptStep>& steps)
     return true;
 }
 
+/// What the window says of the app's life, passed on to the engine.
+void OnAppEvent(engine::Engine& e, engine::SdlWindow::AppEvent event)
+{
+    using AppEvent = engine::SdlWindow::AppEvent;
+    switch (event)
+    {
+    case AppEvent::Background:
+        e.EnterBackground();
+        break;
+    case AppEvent::Foreground:
+        e.EnterForeground();
+        break;
+    case AppEvent::Portrait:
+        e.Interrupt();
+        break;
+    case AppEvent::LowMemory:
+        e.OnLowMemory();
+        break;
+    case AppEvent::Terminating:
+        // The store holds every write in its file before the system ends the process; the loop
+        // ends after this pump and checkpoints again, which then finds nothing to do.
+        e.GetPrefs().Checkpoint();
+        break;
+    }
+}
+
 /// What a running game holds, in the order it is built (and so taken down in reverse). On the web
 /// it outlives RunGame, which leaves to the browser before the first frame.
 struct Session
@@ -117,6 +143,8 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
         window = engine::SdlWindow::Open(o.width, o.height, "Topple");
         if (!window)
             return 1;
+        if (o.fullscreen)
+            window->SetFullscreen(true);
         services.render = window->MakeRenderSystem();
         services.audio = engine::AudioSystem::CreateSdl();
         services.device = engine::Device::CreateDesktop();
@@ -149,6 +177,9 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     e.GetRender().Prepare(e.GetScene(), [&] { drawing = !window || window->CreateRenderer(); });
     if (!drawing)
         return 1;
+    if (window)
+        window->SetAppEventHandler([running = &e](engine::SdlWindow::AppEvent event)
+                                   { OnAppEvent(*running, event); });
 
     session->loop = std::make_unique<GameLoop>(e, window.get(), std::move(steps), o.frames);
 #ifdef __EMSCRIPTEN__
@@ -156,9 +187,18 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     Session* kept = session.release();
     RunInBrowser([kept] { return kept->loop->Step(); }, [kept] { EndGame(*kept); });
 #else
+    // Off the screen the window loop sleeps until an event comes, waking this often to count frames.
+    constexpr int kOffScreenWaitMs = 250;
     while (session->loop->Step())
-        if (window)
+    {
+        if (!window)
+            continue;
+        // Off the screen no frame runs or draws: the loop waits for the event that brings it back.
+        if (e.IsAsleep())
+            window->WaitForEvents(kOffScreenWaitMs);
+        else
             window->PaceFrame();
+    }
     EndGame(*session);
     // The game ends with the process: taking down the window, the scene and the rest would only
     // hold the exit up, now that the store holds every write in its file and the trace is closed.

@@ -31,7 +31,8 @@ bool GameLoop::Step()
         ApplyStep(m_steps[m_next++], m_engine);
     m_engine.RunFrame(seconds);
     ++m_frame;
-    return true;
+    // The game asked to quit (Back on the menu's home page): that frame was the last.
+    return !m_engine.IsQuitRequested();
 }
 
 } // namespace app

@@ -20,7 +20,8 @@ public:
     /// before the frames they name; `frames` frames in all (-1: until the window closes).
     GameLoop(engine::Engine& engine, engine::SdlWindow* window, std::vector<ScriptStep> steps, long frames);
 
-    /// Runs the next frame; false, running none, once every frame has run or the window was closed.
+    /// Runs the next frame; false when the game asked to quit during it, and false, running none,
+    /// once every frame has run or the window was closed.
     bool Step();
 
 private:

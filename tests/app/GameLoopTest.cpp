@@ -24,3 +24,14 @@ TEST(GameLoop, HeadlessItRunsItsFramesAtASixtiethAndAppliesEachStepBeforeItsFram
     EXPECT_EQ(e.GetClock().Frame(), 3);
     EXPECT_NEAR(e.GetClock().Time(), 3.0 / 60.0, 1e-6);
 }
+
+TEST(GameLoop, AFrameInWhichTheGameAsksToQuitIsTheLast)
+{
+    engine::Engine e{engine::EngineServices{}};
+    e.LoadScene("Test");
+    app::GameLoop loop(e, nullptr, {}, -1);
+    ASSERT_TRUE(loop.Step());
+    e.RequestQuit();
+    EXPECT_FALSE(loop.Step()) << "the frame runs, then the loop ends";
+    EXPECT_EQ(e.GetClock().Frame(), 2);
+}

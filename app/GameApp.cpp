@@ -1,10 +1,13 @@
 #include "app/GameApp.h"
 #include "app/AdOptions.h"
+#include "app/BrowserLoop.h"
+#include "app/GameLoop.h"
 #include "app/Paths.h"
 #include "app/Script.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/core/Trace.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "engine/render/Screen.h"
@@ -25,9 +28,6 @@ namespace
 {
 // The game opens on the menu; the menu's level buttons lead into the game scene.
 constexpr const char* kFirstScene = "MainMenu";
-constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
-// Off the screen the window loop sleeps until an event comes, waking this often to count frames.
-constexpr int kOffScreenWaitMs = 250;
 // What a screen standing portrait shows: the game is laid out for landscape.
 constexpr const char* kTurnYourPhone = "Turn your phone to play";
 
@@ -87,11 +87,24 @@ void OnAppEvent(engine::Engine& e, engine::SdlWindow::AppEvent event)
     }
 }
 
-/// Applies the script steps of `frame` (steps are sorted by frame).
-void ApplySteps(const std::vector<ScriptStep>& steps, size_t& next, long frame, engine::Engine& e)
+/// What a running game holds, in the order it is built (and so taken down in reverse). On the web
+/// it outlives RunGame, which leaves to the browser before the first frame.
+struct Session
 {
-    while (next < steps.size() && steps[next].frame == frame)
-        ApplyStep(steps[next++], e);
+    explicit Session(const std::string& contentDir) : content(contentDir) {}
+    engine::ContentLibrary content; // outlives the engine
+    std::unique_ptr<engine::SdlWindow> window;
+    std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<GameLoop> loop;
+};
+
+/// After the last frame: every write in the store's file, the trace closed.
+void EndGame(Session& session)
+{
+    session.engine->GetPrefs().Checkpoint();
+    engine::Trace::Get().Close();
+    // Closing the sound device would only hold the exit up.
+    session.engine->GetAudio().SkipTeardownAtExit();
 }
 } // namespace
 
@@ -108,12 +121,15 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();
     const std::string firstScene = o.scene.empty() ? kFirstScene : o.scene;
+    auto session = std::make_unique<Session>(contentDir);
+    engine::ContentLibrary& content = session->content;
     // The first scene's files are read and parsed while the window opens.
-    engine::ContentLibrary content(contentDir); // outlives the engine
-    std::future<void> preloaded = std::async(std::launch::async, [&] { content.Preload(firstScene); });
+    std::future<void> preloaded =
+        std::async(engine::kHelperThreads ? std::launch::async : std::launch::deferred,
+                   [&] { content.Preload(firstScene); });
 
     engine::EngineServices services;
-    std::unique_ptr<engine::SdlWindow> window;
+    std::unique_ptr<engine::SdlWindow>& window = session->window;
     if (o.headless)
     {
         services.render = engine::RenderSystem::CreateHeadless();
@@ -148,7 +164,8 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
         });
 
     preloaded.get();
-    engine::Engine e(std::move(services));
+    session->engine = std::make_unique<engine::Engine>(std::move(services));
+    engine::Engine& e = *session->engine;
     content.Install(e);
     e.GetRender().SetSpriteDirectory(contentDir + "/sprites");
     e.GetRender().SetFontFile(FontFile(contentDir));
@@ -161,40 +178,38 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     if (!drawing)
         return 1;
     if (window)
-        window->SetAppEventHandler([&e](engine::SdlWindow::AppEvent event) { OnAppEvent(e, event); });
+        window->SetAppEventHandler([running = &e](engine::SdlWindow::AppEvent event)
+                                   { OnAppEvent(*running, event); });
 
-    size_t next = 0;
-    for (long frame = 1; o.frames < 0 || frame <= o.frames; ++frame)
+    session->loop = std::make_unique<GameLoop>(e, window.get(), std::move(steps), o.frames);
+#ifdef __EMSCRIPTEN__
+    // The page keeps the game: the session lives as long as it does.
+    Session* kept = session.release();
+    RunInBrowser([kept] { return kept->loop->Step(); }, [kept] { EndGame(*kept); });
+#else
+    // Off the screen the window loop sleeps until an event comes, waking this often to count frames.
+    constexpr int kOffScreenWaitMs = 250;
+    while (session->loop->Step())
     {
-        float seconds = kHeadlessFrameSeconds;
-        if (window)
-        {
-            // Off the screen no frame runs or draws: the loop waits for the event that brings it back.
-            if (e.IsAsleep())
-                window->WaitForEvents(kOffScreenWaitMs);
-            if (!window->PumpEvents(e.GetInput()))
-                break;
-            seconds = window->FrameSeconds();
-        }
-        ApplySteps(steps, next, frame, e);
-        e.RunFrame(seconds);
-        if (e.IsQuitRequested())
-            break;
-        if (window && !e.IsAsleep())
+        if (!window)
+            continue;
+        // Off the screen no frame runs or draws: the loop waits for the event that brings it back.
+        if (e.IsAsleep())
+            window->WaitForEvents(kOffScreenWaitMs);
+        else
             window->PaceFrame();
     }
-    e.GetPrefs().Checkpoint();
-    engine::Trace::Get().Close();
-    // The game ends with the process: closing the sound device would only hold the exit up.
-    e.GetAudio().SkipTeardownAtExit();
-    // So would taking down the window, the scene and the rest, now that the store holds every write
-    // in its file and the trace is closed: the operating system frees all of it at once.
+    EndGame(*session);
+    // The game ends with the process: taking down the window, the scene and the rest would only
+    // hold the exit up, now that the store holds every write in its file and the trace is closed.
+    // The operating system frees all of it at once.
     if (window)
     {
         std::fflush(nullptr);
         std::_Exit(0);
     }
     return 0;
+#endif
 }
 
 } // namespace app

@@ -16,11 +16,15 @@ struct SdlAudioLoader::State
     std::deque<std::pair<std::string, std::string>> queue; ///< name, path
     bool decoding = false;
     std::vector<Decoded> done;
+    MixFormat format; ///< once the open succeeded
 };
 
-SdlAudioLoader::SdlAudioLoader(Opener open)
-    : m_state(std::make_shared<State>()), m_thread(Run, m_state, std::move(open))
+SdlAudioLoader::SdlAudioLoader(Opener open, bool ownThread) : m_state(std::make_shared<State>())
 {
+    if (ownThread)
+        m_thread = std::thread(Run, m_state, std::move(open));
+    else
+        Open(*m_state, open);
 }
 
 SdlAudioLoader::~SdlAudioLoader()
@@ -28,14 +32,14 @@ SdlAudioLoader::~SdlAudioLoader()
     Stop();
 }
 
-void SdlAudioLoader::Run(std::shared_ptr<State> state, Opener open)
+bool SdlAudioLoader::Open(State& state, const Opener& open)
 {
     MixFormat format;
     OpenResult result{false, "stopped before the device opened"};
     bool stopped = false;
     {
-        std::lock_guard lock(state->mutex);
-        stopped = state->stop;
+        std::lock_guard lock(state.mutex);
+        stopped = state.stop;
     }
     if (!stopped)
     {
@@ -43,12 +47,19 @@ void SdlAudioLoader::Run(std::shared_ptr<State> state, Opener open)
         result.ok = open(format, result.error);
     }
     {
-        std::lock_guard lock(state->mutex);
-        state->open = result;
+        std::lock_guard lock(state.mutex);
+        state.open = result;
+        state.format = format;
     }
-    state->changed.notify_all();
-    if (!result.ok)
+    state.changed.notify_all();
+    return result.ok;
+}
+
+void SdlAudioLoader::Run(std::shared_ptr<State> state, Opener open)
+{
+    if (!Open(*state, open))
         return;
+    const MixFormat format = state->format;
     std::unique_lock lock(state->mutex);
     for (;;)
     {
@@ -83,6 +94,17 @@ SdlAudioLoader::OpenResult SdlAudioLoader::WaitOpen() const
 
 void SdlAudioLoader::Request(const std::string& name, const std::string& path)
 {
+    if (!m_thread.joinable())
+    {
+        // No thread of its own: the clip is decoded here, at once.
+        std::lock_guard lock(m_state->mutex);
+        if (!m_state->open || !m_state->open->ok || m_state->stop)
+            return;
+        Decoded clip{name, path, nullptr, 0};
+        clip.samples = DecodeWav(path, m_state->format, clip.bytes);
+        m_state->done.push_back(std::move(clip));
+        return;
+    }
     {
         std::lock_guard lock(m_state->mutex);
         m_state->queue.emplace_back(name, path);

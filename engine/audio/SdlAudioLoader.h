@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/audio/SdlWavDecode.h"
+#include "engine/core/Threads.h"
 #include <functional>
 #include <memory>
 #include <optional>
@@ -14,6 +15,8 @@ namespace engine
 /// it: first the device opens (through the given opener, the only mixer call made here), then
 /// WAV clips are decoded to the device's format on request. Once the open is known, every mixer
 /// call belongs to the thread that owns the loader; decoding uses plain SDL only.
+/// A build without helper threads (the web, where the device must open on the main thread anyway)
+/// does both on the owner's thread instead: the open in the constructor, each decode in Request.
 class SdlAudioLoader
 {
 public:
@@ -35,8 +38,8 @@ public:
         uint32_t bytes = 0;
     };
 
-    /// Starts the thread, which opens the device at once.
-    explicit SdlAudioLoader(Opener open);
+    /// Starts the thread, which opens the device at once; without `ownThread`, opens it here.
+    explicit SdlAudioLoader(Opener open, bool ownThread = kHelperThreads);
     /// Stops after the job in hand and waits for the thread (unless abandoned).
     ~SdlAudioLoader();
     SdlAudioLoader(const SdlAudioLoader&) = delete;
@@ -59,6 +62,8 @@ public:
 
 private:
     struct State;
+    /// Opens the device and records how it went; true when it opened.
+    static bool Open(State& state, const Opener& open);
     static void Run(std::shared_ptr<State> state, Opener open);
     std::shared_ptr<State> m_state;
     std::thread m_thread;

@@ -72,7 +72,7 @@ public:
     /// simulated ad network driven by the frames.
     static std::unique_ptr<Device> CreateHeadless();
     /// The desktop: reachability from the network interfaces, links through xdg-open, the
-    /// simulated ad network on the wall clock.
+    /// simulated ad network on the wall clock. In a browser: its online state, links in a new tab.
     static std::unique_ptr<Device> CreateDesktop();
     /// Replaces the ad SDK with the simulated network of these settings (its events handed to the
     /// main thread); with Fill::Offline the device also reports no network.

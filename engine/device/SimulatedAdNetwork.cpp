@@ -45,6 +45,8 @@ void SimulatedAdNetwork::Core::Schedule(double delay, std::function<AdReport()> 
     if (stop)
         return;
     steps.push_back({Now() + std::max(0.0, delay), seq++, std::move(run)});
+    if (!settings.ownThread)
+        return; // the next Pump runs it
     if (!thread.joinable())
     {
         // A frame-driven thread waits for the next pump, even for steps already due.
@@ -270,9 +272,12 @@ std::shared_ptr<IRewardedAd> SimulatedAdNetwork::CreateRewardedAd(const std::str
 void SimulatedAdNetwork::Pump(float realSeconds)
 {
     std::unique_lock<std::mutex> lock(m_core->mutex);
+    if (m_core->settings.frameDriven)
+        m_core->frameClock += static_cast<double>(std::max(0.0f, realSeconds));
+    if (!m_core->settings.ownThread)
+        return m_core->RunDue(lock);
     if (!m_core->settings.frameDriven)
         return;
-    m_core->frameClock += static_cast<double>(std::max(0.0f, realSeconds));
     if (!m_core->thread.joinable())
         return; // nothing was ever scheduled
     unsigned long pump = ++m_core->pumps;

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/Threads.h"
 #include "engine/device/AdSdk.h"
 #include "engine/render/ScreenOverlay.h"
 #include <memory>
@@ -25,6 +26,9 @@ struct SimulatedAdSettings
     /// true: the network's clock moves only by Pump (the engine's frames), so the same frames give
     /// the same events (headless runs); false: it follows the wall clock (the desktop).
     bool frameDriven = true;
+    /// true: the network reports from a thread of its own; false (a build without helper threads,
+    /// the web): Pump runs the steps that fell due on the caller's thread, one clock or the other.
+    bool ownThread = kHelperThreads;
     std::string creativeSprite = "sim_ad_creative"; ///< the full-screen picture of the ad
     std::string headline = "FIZZBEE ORANGE";
     std::string tagline = "The soda with a sunny side";
@@ -53,7 +57,8 @@ public:
     void Initialize(std::function<void(const AdInitStatus&)> onComplete) override;
     std::shared_ptr<IRewardedAd> CreateRewardedAd(const std::string& adUnitId) override;
     /// Frame-driven: moves the clock by `realSeconds` and waits until the network's thread has
-    /// reported everything that fell due. Wall clock: nothing.
+    /// reported everything that fell due. Wall clock: nothing. Without a thread of its own: reports
+    /// what fell due by either clock itself.
     void Pump(float realSeconds) override;
     IScreenOverlay* GetScreenOverlay() override { return this; }
 

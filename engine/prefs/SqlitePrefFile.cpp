@@ -1,4 +1,5 @@
 #include "engine/prefs/SqlitePrefFile.h"
+#include "engine/core/Threads.h"
 #include "engine/prefs/SqliteHelpers.h"
 #include <ctime>
 #include <filesystem>
@@ -15,6 +16,12 @@ namespace fs = std::filesystem;
 static const char* const kSchema = "CREATE TABLE IF NOT EXISTS prefs("
                                    "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value"
                                    ") WITHOUT ROWID";
+
+// A write-ahead log needs the checkpointer's thread, and an index in memory shared by its connection
+// and the store's. A build without helper threads (the web, whose files are not shared memory when
+// mapped) keeps a rollback journal: each commit is in the file itself when it returns.
+static const char* const kJournalMode =
+    kHelperThreads ? "PRAGMA journal_mode=WAL" : "PRAGMA journal_mode=DELETE";
 
 namespace
 {
@@ -130,7 +137,7 @@ Attempt TryOpen(const std::string& path)
     rc = sqlite3_exec(a.db, "PRAGMA page_size=1024", nullptr, nullptr, nullptr);
     std::string mode;
     if (rc == SQLITE_OK)
-        rc = QueryText(a.db, "PRAGMA journal_mode=WAL", mode);
+        rc = QueryText(a.db, kJournalMode, mode);
     // A committed write is in the log before it returns; only a power cut could take the last ones.
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(a.db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);

@@ -1,4 +1,5 @@
 #include "engine/render/WorkerPool.h"
+#include "engine/core/Threads.h"
 #include <algorithm>
 
 namespace engine
@@ -22,6 +23,8 @@ unsigned WorkerPool::WorkersForThisMachine()
     // Four threads in all: a phone's big cores (the rest are slow ones). More would finish a big
     // sprite only a little sooner, since each of its bands parses the whole SVG again, while each
     // thread keeps a share of memory for its rasteriser.
+    if (!kHelperThreads)
+        return 0;
     unsigned cores = std::thread::hardware_concurrency();
     return cores > 1 ? std::min(cores - 1, 3u) : 0u;
 }

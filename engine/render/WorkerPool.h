@@ -23,7 +23,8 @@ public:
     WorkerPool(const WorkerPool&) = delete;
     WorkerPool& operator=(const WorkerPool&) = delete;
 
-    /// Helpers that suit this machine: one per further core, at most 3.
+    /// Helpers that suit this machine: one per further core, at most 3 (none in a build without
+    /// helper threads).
     static unsigned WorkersForThisMachine();
     unsigned Workers() const { return m_workers; }
 

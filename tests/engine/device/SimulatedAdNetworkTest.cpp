@@ -123,3 +123,44 @@ TEST(SimulatedAdNetwork, OnTheWallClockItReportsWithoutBeingPumped)
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     EXPECT_TRUE(ad->IsLoaded());
 }
+
+TEST(SimulatedAdNetwork, WithoutAThreadOfItsOwnPumpReportsOnTheCallersThreadAtTheSameFrames)
+{
+    engine::SimulatedAdSettings s;
+    s.ownThread = false;
+    s.loadSeconds = 1.0f;
+    s.adSeconds = 3.0f;
+    engine::SimulatedAdNetwork net(s);
+    Journal j;
+    auto ad = net.CreateRewardedAd("unit");
+    ad->SetEvents(j.Handlers());
+    ad->LoadAd(engine::AdRequest{});
+    Pump(net, 0.9f);
+    EXPECT_TRUE(j.events.empty()) << "nothing before the load delay";
+    Pump(net, 0.2f);
+    ad->Show();
+    EXPECT_EQ(j.events, std::vector<std::string>{"loaded"}) << "nothing between pumps";
+    Pump(net, 3.1f);
+    net.CloseAd();
+    Pump(net, 0.1f);
+    EXPECT_EQ(j.events, (std::vector<std::string>{"loaded", "opening", "userEarnedReward", "closed"}));
+    for (std::thread::id t : j.threads)
+        EXPECT_EQ(t, std::this_thread::get_id());
+}
+
+TEST(SimulatedAdNetwork, OnTheWallClockWithoutAThreadItReportsWhenPumped)
+{
+    engine::SimulatedAdSettings s;
+    s.frameDriven = false;
+    s.ownThread = false;
+    s.loadSeconds = 0.0f;
+    engine::SimulatedAdNetwork net(s);
+    Journal j;
+    auto ad = net.CreateRewardedAd("");
+    ad->SetEvents(j.Handlers());
+    ad->LoadAd(engine::AdRequest{});
+    EXPECT_FALSE(ad->IsLoaded());
+    net.Pump(0.0f);
+    EXPECT_TRUE(ad->IsLoaded());
+    EXPECT_EQ(j.events, std::vector<std::string>{"loaded"});
+}

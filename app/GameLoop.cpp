@@ -1,0 +1,38 @@
+#include "app/GameLoop.h"
+#include "engine/render/SdlWindow.h"
+#include "engine/runtime/Engine.h"
+
+namespace app
+{
+
+namespace
+{
+constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+}
+
+GameLoop::GameLoop(engine::Engine& engine, engine::SdlWindow* window, std::vector<ScriptStep> steps,
+                   long frames)
+    : m_engine(engine), m_window(window), m_steps(std::move(steps)), m_frames(frames)
+{
+}
+
+bool GameLoop::Step()
+{
+    if (m_frames >= 0 && m_frame > m_frames)
+        return false;
+    float seconds = kHeadlessFrameSeconds;
+    if (m_window)
+    {
+        if (!m_window->PumpEvents(m_engine.GetInput()))
+            return false;
+        seconds = m_window->FrameSeconds();
+    }
+    while (m_next < m_steps.size() && m_steps[m_next].frame == m_frame)
+        ApplyStep(m_steps[m_next++], m_engine);
+    m_engine.RunFrame(seconds);
+    ++m_frame;
+    // The game asked to quit (Back on the menu's home page): that frame was the last.
+    return !m_engine.IsQuitRequested();
+}
+
+} // namespace app

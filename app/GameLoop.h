@@ -1,0 +1,36 @@
+#pragma once
+#include "app/Script.h"
+#include <vector>
+
+namespace engine
+{
+class Engine;
+class SdlWindow;
+} // namespace engine
+
+namespace app
+{
+
+/// The game's frames, one per Step. The desktop's loop calls Step until it returns false and
+/// paces the frames with the window; a browser calls it once per animation frame, which paces them.
+class GameLoop
+{
+public:
+    /// Frames of `engine` in `window` (null: headless, 1/60 s each), with the script `steps` applied
+    /// before the frames they name; `frames` frames in all (-1: until the window closes).
+    GameLoop(engine::Engine& engine, engine::SdlWindow* window, std::vector<ScriptStep> steps, long frames);
+
+    /// Runs the next frame; false when the game asked to quit during it, and false, running none,
+    /// once every frame has run or the window was closed.
+    bool Step();
+
+private:
+    engine::Engine& m_engine;
+    engine::SdlWindow* m_window;
+    std::vector<ScriptStep> m_steps; ///< sorted by frame
+    size_t m_next = 0;               ///< the first step not yet applied
+    long m_frames;
+    long m_frame = 1; ///< the frame Step runs next (frames count from 1)
+};
+
+} // namespace app

@@ -1,0 +1,25 @@
+# The game's web page: topple.html, .js, .wasm and .data (the content, its font included, preloaded
+# into the page's file system) in TOPPLE_WEB_OUTPUT_DIR.
+set(TOPPLE_WEB_OUTPUT_DIR "${CMAKE_BINARY_DIR}/page" CACHE PATH "Where the web build writes the page")
+
+function(topple_web_page target)
+  set(page_dir ${CMAKE_CURRENT_FUNCTION_LIST_DIR})
+  set_target_properties(${target} PROPERTIES SUFFIX ".html" RUNTIME_OUTPUT_DIRECTORY "${TOPPLE_WEB_OUTPUT_DIR}")
+  target_link_options(${target} PRIVATE
+    "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
+    "SHELL:--shell-file ${page_dir}/shell.html"
+    # The store, sprites and sounds outgrow any fixed heap we could pick for every screen.
+    -sALLOW_MEMORY_GROWTH=1
+    # SDL's GLES2 renderer on WebGL, 2 where the browser has it.
+    -sMAX_WEBGL_VERSION=2
+    -sENVIRONMENT=web
+    # The page's functions that SDL's own script calls (emscripten adds them for its SDL2 port
+    # only); a file, since CMake would escape their "$" on the command line.
+    "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${page_dir}/sdl-js-functions.json"
+    # emscripten 3.1.6 as Debian ships it fails to call its HTML minifier; the page is small.
+    -sMINIFY_HTML=0)
+  # The page is linked again when the content or the page's own files change.
+  file(GLOB_RECURSE content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
+  set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
+    ${content} ${page_dir}/shell.html ${page_dir}/sdl-js-functions.json)
+endfunction()

@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 #include "app/AdOptions.h"
 #include "app/BrowserLoop.h"
+#include "app/BrowserStore.h"
 #include "app/GameLoop.h"
 #include "app/Paths.h"
 #include "app/Script.h"
@@ -161,7 +162,10 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
             if (value)
                 f["value"] = PrefJson(*value);
             engine::Trace::Get().Event("pref", f);
+            // The write is committed: on the web the page copies it to IndexedDB.
+            FlushStoreToBrowser();
         });
+    ShowStoreToBrowser(services.prefs.get());
 
     preloaded.get();
     session->engine = std::make_unique<engine::Engine>(std::move(services));

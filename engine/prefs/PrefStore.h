@@ -39,7 +39,8 @@ public:
     /// the caller wait (a store without a journal does nothing).
     virtual void RequestCheckpoint() {}
 
-    /// Called after every write with the key and the new value (DeleteAll reports key "*").
+    /// Called after every committed write (a failed one is not reported) with the key and the new
+    /// value (DeleteAll reports key "*"): the trace records it, the web build copies the file out.
     void SetWriteObserver(std::function<void(const std::string&, const PrefValue*)> fn)
     {
         m_observer = std::move(fn);

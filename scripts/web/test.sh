@@ -38,4 +38,6 @@ done
 port=$(sed -n 's/.*localhost:\([0-9]*\)\/.*/\1/p' "$log")
 [ -n "$port" ] || { cat "$log" >&2; exit 1; }
 
-node "$TESTS/smoke.mjs" "http://localhost:$port/topple.html" "$SHOTS_DIR/menu-phone.png"
+url="http://localhost:$port/topple.html"
+node "$TESTS/smoke.mjs" "$url" "$SHOTS_DIR/menu-phone.png"
+node "$TESTS/progress.mjs" "$url" "$SHOTS_DIR/progress-phone.png"

@@ -18,14 +18,15 @@ function(topple_web_page target)
     "-sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${page_dir}/sdl-js-functions.json"
     # emscripten 3.1.6 as Debian ships it fails to call its HTML minifier; the page is small.
     -sMINIFY_HTML=0
-    # The store's folder in IndexedDB.
+    # The store's folder in IndexedDB, and sound started by the first gesture.
     -lidbfs.js
     "SHELL:--pre-js ${page_dir}/store.js"
+    "SHELL:--pre-js ${page_dir}/audio-unlock.js"
     # The tests read the store through topple_pref.
     -sEXPORTED_RUNTIME_METHODS=ccall)
   # The page is linked again when the content or the page's own files change.
   file(GLOB_RECURSE content CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/content/*)
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS
     ${content} ${page_dir}/shell.html ${page_dir}/sdl-js-functions.json
-    ${page_dir}/store.js)
+    ${page_dir}/store.js ${page_dir}/audio-unlock.js)
 endfunction()

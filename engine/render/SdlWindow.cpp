@@ -9,6 +9,21 @@
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
+#ifdef __EMSCRIPTEN__
+// The page's visibility, reported to `report(window, hidden)` (a void(void*, int)) on each change.
+EM_JS(void, topple_watch_visibility, (intptr_t report, void* window), {
+    Module["toppleVisibility"] = function() { dynCall("vii", report, [window, document.hidden ? 1 : 0]); };
+    document.addEventListener("visibilitychange", Module["toppleVisibility"]);
+});
+EM_JS(void, topple_unwatch_visibility, (), {
+    document.removeEventListener("visibilitychange", Module["toppleVisibility"]);
+});
+#endif
 
 namespace engine
 {
@@ -76,9 +91,31 @@ std::unique_ptr<SdlWindow> SdlWindow::Create(int width, int height, const std::s
     return window;
 }
 
-SdlWindow::SdlWindow(std::shared_ptr<SdlContext> context) : m_context(std::move(context)) {}
+SdlWindow::SdlWindow(std::shared_ptr<SdlContext> context) : m_context(std::move(context))
+{
+#ifdef __EMSCRIPTEN__
+    // A hidden page gets no animation frames, so SDL's hidden and shown reach the next pump together,
+    // with the page visible again: the page's own report takes the app away and back at once. A
+    // listener of the page's own: SDL, taking a window down (as it does to make it anew), removes
+    // every html5 visibility callback of the page.
+    void (*report)(void*, int) = [](void* self, int hidden)
+    { static_cast<SdlWindow*>(self)->SetPageHidden(hidden != 0); };
+    topple_watch_visibility(reinterpret_cast<intptr_t>(report), this);
+#endif
+}
 
-SdlWindow::~SdlWindow() = default;
+SdlWindow::~SdlWindow()
+{
+#ifdef __EMSCRIPTEN__
+    topple_unwatch_visibility();
+#endif
+}
+
+void SdlWindow::SetPageHidden(bool hidden)
+{
+    m_appAway = hidden;
+    UpdateOffScreen();
+}
 
 std::unique_ptr<RenderSystem> SdlWindow::MakeRenderSystem()
 {

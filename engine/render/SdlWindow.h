@@ -101,6 +101,9 @@ private:
     /// The app's life as SDL reports it (app events, and the window minimised, hidden or back).
     void HandleAppEvent(uint32_t type);
     void HandleWindowLife(uint8_t windowEvent);
+    /// The web page hidden or shown (its visibilitychange), reported at once as the system's
+    /// background and foreground are.
+    void SetPageHidden(bool hidden);
     /// Reports a change of screen once.
     void UpdateOffScreen();
     void Report(AppEvent event);

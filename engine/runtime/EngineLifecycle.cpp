@@ -1,6 +1,7 @@
 // The app's life on a phone or a desktop: leaving the screen and coming back, memory running short,
 // and the app asking to end. The platform loop calls these between frames.
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/PrefStore.h"
@@ -49,10 +50,15 @@ void Engine::OnLowMemory()
 
 void Engine::RequestQuit()
 {
+#ifdef __EMSCRIPTEN__
+    // A web page cannot close itself: ending the frames would only leave it still.
+    Log::Line("quit ignored: a web page stays open");
+#else
     if (m_quitRequested)
         return;
     m_quitRequested = true;
     Trace::Get().Event("app", {{"event", "quit"}});
+#endif
 }
 
 } // namespace engine

@@ -41,3 +41,4 @@ port=$(sed -n 's/.*localhost:\([0-9]*\)\/.*/\1/p' "$log")
 url="http://localhost:$port/topple.html"
 node "$TESTS/smoke.mjs" "$url" "$SHOTS_DIR/menu-phone.png"
 node "$TESTS/progress.mjs" "$url" "$SHOTS_DIR/progress-phone.png"
+node "$TESTS/life.mjs" "$url" "$SHOTS_DIR/life-phone.png"

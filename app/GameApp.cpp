@@ -26,6 +26,8 @@ namespace
 // The game opens on the menu; the menu's level buttons lead into the game scene.
 constexpr const char* kFirstScene = "MainMenu";
 constexpr float kHeadlessFrameSeconds = 1.0f / 60.0f;
+// Off the screen the window loop sleeps until an event comes, waking this often to count frames.
+constexpr int kOffScreenWaitMs = 250;
 // What a screen standing portrait shows: the game is laid out for landscape.
 constexpr const char* kTurnYourPhone = "Turn your phone to play";
 
@@ -57,6 +59,32 @@ bool LoadScript(const std::string& file, std::vector<ScriptStep>& steps)
     }
     steps = std::move(*parsed);
     return true;
+}
+
+/// What the window says of the app's life, passed on to the engine.
+void OnAppEvent(engine::Engine& e, engine::SdlWindow::AppEvent event)
+{
+    using AppEvent = engine::SdlWindow::AppEvent;
+    switch (event)
+    {
+    case AppEvent::Background:
+        e.EnterBackground();
+        break;
+    case AppEvent::Foreground:
+        e.EnterForeground();
+        break;
+    case AppEvent::Portrait:
+        e.Interrupt();
+        break;
+    case AppEvent::LowMemory:
+        e.OnLowMemory();
+        break;
+    case AppEvent::Terminating:
+        // The store holds every write in its file before the system ends the process; the loop
+        // ends after this pump and checkpoints again, which then finds nothing to do.
+        e.GetPrefs().Checkpoint();
+        break;
+    }
 }
 
 /// Applies the script steps of `frame` (steps are sorted by frame).
@@ -99,6 +127,8 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
         window = engine::SdlWindow::Open(o.width, o.height, "Topple");
         if (!window)
             return 1;
+        if (o.fullscreen)
+            window->SetFullscreen(true);
         services.render = window->MakeRenderSystem();
         services.audio = engine::AudioSystem::CreateSdl();
         services.device = engine::Device::CreateDesktop();
@@ -130,6 +160,8 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     e.GetRender().Prepare(e.GetScene(), [&] { drawing = !window || window->CreateRenderer(); });
     if (!drawing)
         return 1;
+    if (window)
+        window->SetAppEventHandler([&e](engine::SdlWindow::AppEvent event) { OnAppEvent(e, event); });
 
     size_t next = 0;
     for (long frame = 1; o.frames < 0 || frame <= o.frames; ++frame)
@@ -137,13 +169,18 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
         float seconds = kHeadlessFrameSeconds;
         if (window)
         {
+            // Off the screen no frame runs or draws: the loop waits for the event that brings it back.
+            if (e.IsAsleep())
+                window->WaitForEvents(kOffScreenWaitMs);
             if (!window->PumpEvents(e.GetInput()))
                 break;
             seconds = window->FrameSeconds();
         }
         ApplySteps(steps, next, frame, e);
         e.RunFrame(seconds);
-        if (window)
+        if (e.IsQuitRequested())
+            break;
+        if (window && !e.IsAsleep())
             window->PaceFrame();
     }
     e.GetPrefs().Checkpoint();

@@ -39,6 +39,7 @@ std::string HelpText()
            "  topple --frames N               in a window: quit after N frames\n"
            "         --size WxH               the window's size in points (default 1280x720); headless,\n"
            "                                  the screen's shape (e.g. 2340x1080 for a wide phone)\n"
+           "         --fullscreen             start filling the screen (F11 or Alt+Enter toggles it)\n"
            "         --script FILE            timed input and control calls (docs/script-and-trace.md)\n"
            "         --trace FILE             one JSON object per line of what happened\n"
            "         --seed N                 seed of the game's random numbers\n"
@@ -73,6 +74,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.mode = Options::Mode::Version;
         else if (a == "--headless")
             o.headless = true;
+        else if (a == "--fullscreen")
+            o.fullscreen = true;
         else if (a == "--data-dir" || a == "--content-dir" || a == "--scene" || a == "--script" || a == "--trace")
         {
             auto v = value(i, a);

@@ -22,6 +22,7 @@ struct Options
     std::string contentDir; ///< empty: found next to the binary or in the source tree
     std::string scene;      ///< empty: the first scene
     bool headless = false;
+    bool fullscreen = false; ///< --fullscreen: the window starts filling the screen
     long frames = -1; ///< how many frames to run; -1 = until the window closes (needed with --headless)
     std::string scriptFile;
     std::string traceFile;

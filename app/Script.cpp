@@ -130,8 +130,22 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, cons
             s.kind = ScriptStep::Kind::Screenshot;
             s.path = w[2];
         }
+        else if (cmd == "key")
+        {
+            // The keys a phone has that the game answers; Escape is the desktop's Back.
+            if (w.size() != 3 || (w[2] != "back" && w[2] != "escape"))
+                return fail("key takes one key name: back or escape");
+            s.kind = ScriptStep::Kind::Back;
+        }
+        else if (cmd == "background" || cmd == "foreground")
+        {
+            if (w.size() != 2)
+                return fail(cmd + " takes nothing after it");
+            s.kind = cmd == "background" ? ScriptStep::Kind::Background : ScriptStep::Kind::Foreground;
+        }
         else
-            return fail("unknown command '" + cmd + "' (press, move, release, click, call, screenshot)");
+            return fail("unknown command '" + cmd +
+                        "' (press, move, release, click, call, screenshot, key, background, foreground)");
         steps.push_back(std::move(s));
     }
     return steps;
@@ -171,6 +185,15 @@ bool ApplyStep(const ScriptStep& step, engine::Engine& e)
         engine::Log::Line("script line " + std::to_string(step.line) + ": '" + step.path + "' has no " + step.component);
         return false;
     }
+    case ScriptStep::Kind::Back:
+        input.Queue({Kind::Back, input.GetPosition()});
+        return true;
+    case ScriptStep::Kind::Background:
+        e.EnterBackground();
+        return true;
+    case ScriptStep::Kind::Foreground:
+        e.EnterForeground();
+        return true;
     case ScriptStep::Kind::Screenshot:
         if (!e.GetRender().SaveScreenshot(step.path))
         {

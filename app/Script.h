@@ -23,7 +23,10 @@ struct ScriptStep
         Release,
         Click,
         Call,
-        Screenshot
+        Screenshot,
+        Back,       ///< key back (or escape)
+        Background, ///< the app leaves the screen
+        Foreground  ///< the app is on the screen again
     };
     long frame = 0; ///< applied just before this frame runs (frames count from 1)
     Kind kind = Kind::Press;

@@ -19,6 +19,9 @@ public:
     virtual void SetVolume(int voice, float volume) = 0;
     /// Whether the voice still sounds; a one-shot runs out by itself, a loop does not.
     virtual bool IsSounding(int voice) const = 0;
+    /// Holds every voice where it is (true) or lets them all go on (false); a voice started while
+    /// paused waits too.
+    virtual void SetPaused(bool paused) = 0;
     /// Lets `realSeconds` of unscaled time pass (backends without a device count clip time here).
     virtual void Advance(float realSeconds) = 0;
     /// Blocks until an output that gets ready in the background is ready or known missing.

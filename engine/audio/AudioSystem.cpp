@@ -52,6 +52,14 @@ void AudioSystem::Update(Scene&)
     RefreshVolumes();
 }
 
+void AudioSystem::SetPaused(bool paused)
+{
+    if (paused == m_paused)
+        return;
+    m_paused = paused;
+    m_backend->SetPaused(paused);
+}
+
 void AudioSystem::SetListenerVolume(float volume)
 {
     m_listenerVolume = Clamp01(volume);

@@ -61,6 +61,11 @@ public:
     }
     const std::string& GetClipDirectory() const { return m_clipDirectory; }
 
+    /// Pauses every sound, music included, where it is (the app left the screen), or lets them go
+    /// on. Sounds asked for while paused are traced and wait, paused, like the others.
+    void SetPaused(bool paused);
+    bool IsPaused() const { return m_paused; }
+
     /// The volume (0..1) applied to everything; 0 mutes the game.
     void SetListenerVolume(float volume);
     float GetListenerVolume() const { return m_listenerVolume; }
@@ -102,6 +107,7 @@ private:
     std::array<Voice, kVoices> m_voices;
     uint64_t m_started = 0;
     float m_listenerVolume = 1.0f;
+    bool m_paused = false;
     std::string m_clipDirectory;
     std::unordered_map<std::string, std::string> m_files;
     std::vector<PlayRecord> m_played;

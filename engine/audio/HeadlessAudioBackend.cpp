@@ -17,6 +17,8 @@ bool HeadlessAudioBackend::Start(int voice, const std::string& name, const std::
 
 void HeadlessAudioBackend::Advance(float realSeconds)
 {
+    if (m_paused)
+        return;
     for (float& r : m_remaining)
         if (r > 0.0f && r < kLoop)
             r = r > realSeconds ? r - realSeconds : 0.0f;

@@ -8,7 +8,8 @@ namespace engine
 {
 
 /// A backend without a device: a voice sounds for the length of its clip's file in frame time
-/// (no file or an unreadable one: until the next Advance), a loop until stopped.
+/// (no file or an unreadable one: until the next Advance), a loop until stopped. Paused, no time
+/// passes for any voice.
 class HeadlessAudioBackend : public AudioBackend
 {
 public:
@@ -17,12 +18,15 @@ public:
     void Stop(int voice) override { m_remaining[static_cast<size_t>(voice)] = 0.0f; }
     void SetVolume(int, float) override {}
     bool IsSounding(int voice) const override { return m_remaining[static_cast<size_t>(voice)] > 0.0f; }
+    void SetPaused(bool paused) override { m_paused = paused; }
+    bool IsPaused() const { return m_paused; }
     void Advance(float realSeconds) override;
 
 private:
     static constexpr float kLoop = 1e30f;
     std::vector<float> m_remaining; ///< seconds left per voice; 0 when silent
     std::unordered_map<std::string, float> m_lengths;
+    bool m_paused = false;
 };
 
 } // namespace engine

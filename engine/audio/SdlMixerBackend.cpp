@@ -158,6 +158,26 @@ bool SdlMixerBackend::IsSounding(int voice) const
     return m_device == Device::Open && Mix_Playing(voice) != 0;
 }
 
+void SdlMixerBackend::SetPaused(bool paused)
+{
+    m_paused = paused;
+    if (m_device == Device::Missing)
+        return m_silent->SetPaused(paused);
+    // Opening: nothing sounds yet, and what starts once the device is open starts paused.
+    if (m_device != Device::Open)
+        return;
+    if (paused)
+    {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    }
+    else
+    {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
 void SdlMixerBackend::Advance(float realSeconds)
 {
     if (m_device == Device::Opening)
@@ -193,6 +213,7 @@ void SdlMixerBackend::TakeOpen(const SdlAudioLoader::OpenResult& open)
     m_streamVoice = -1;
     Log::Line("audio: no sound device (" + open.error + "), playing silently");
     m_silent = std::make_unique<HeadlessAudioBackend>(static_cast<int>(m_waiting.size()));
+    m_silent->SetPaused(m_paused);
     for (size_t i = 0; i < m_waiting.size(); ++i)
         if (auto& w = m_waiting[i])
         {
@@ -272,6 +293,8 @@ bool SdlMixerBackend::PlayStream(int voice, const std::string& name, const std::
     Mix_Music* music = Mix_LoadMUS(path.c_str());
     if (music && Mix_VolumeMusic(MixVolume(volume)) >= 0 && Mix_PlayMusic(music, -1) == 0)
     {
+        if (m_paused)
+            Mix_PauseMusic();
         m_stream = music;
         m_streamVoice = voice;
         return true;
@@ -287,7 +310,11 @@ bool SdlMixerBackend::Play(int voice, Mix_Chunk* chunk, float volume, bool loop)
     if (!chunk)
         return false;
     Mix_Volume(voice, MixVolume(volume));
-    return Mix_PlayChannel(voice, chunk, loop ? -1 : 0) == voice;
+    if (Mix_PlayChannel(voice, chunk, loop ? -1 : 0) != voice)
+        return false;
+    if (m_paused)
+        Mix_Pause(voice);
+    return true;
 }
 
 } // namespace engine

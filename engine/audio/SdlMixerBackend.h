@@ -43,6 +43,9 @@ public:
     void Stop(int voice) override;
     void SetVolume(int voice, float volume) override;
     bool IsSounding(int voice) const override;
+    /// Pauses every channel and the music stream (and what starts while paused, or once the
+    /// device opens), or resumes them.
+    void SetPaused(bool paused) override;
     /// Takes up the device and decoded clips once they are ready, and starts the waiting loops.
     void Advance(float realSeconds) override;
     /// Blocks until the device is open (or known missing) and every clip asked for is decoded.
@@ -78,6 +81,7 @@ private:
     SdlAudioLoader m_loader;
     Device m_device = Device::Opening;
     bool m_atExit = false;
+    bool m_paused = false;
     std::vector<std::optional<Waiting>> m_waiting;        ///< per voice
     std::unique_ptr<HeadlessAudioBackend> m_silent;       ///< plays when there is no device
     std::unordered_map<std::string, Mix_Chunk*> m_chunks; ///< nullptr: failed once, not tried again

@@ -1,5 +1,6 @@
 #include "engine/input/InputSystem.h"
 #include "engine/core/Log.h"
+#include "engine/input/BackAction.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -57,6 +58,16 @@ void InputSystem::Dispatch(Scene& scene)
     events.swap(m_queue);
     for (const PointerEvent& e : events)
     {
+        if (e.kind == Kind::Cancel)
+        {
+            Cancel();
+            continue;
+        }
+        if (e.kind == Kind::Back)
+        {
+            Back(scene);
+            continue;
+        }
         m_position = e.screen;
         if (RouteToOverlay(e))
             continue;
@@ -153,11 +164,45 @@ void InputSystem::Release(Scene& scene, const PointerEvent& e)
     }
 }
 
+void InputSystem::Cancel()
+{
+    // The overlay's press just ends: its close control acts on a release over it, which never came.
+    m_overlayHeld = false;
+    if (!m_held)
+        return;
+    m_held = false;
+    if (SceneObject* pressed = m_pressedWidget.Get())
+    {
+        m_pressedWidget = nullptr;
+        if (Button* b = pressed->GetComponent<Button>())
+            b->m_held = false;
+        if (PointerEvents* p = Reachable<PointerEvents>(pressed))
+            p->PointerCancel();
+    }
+    if (SceneObject* pressed = m_pressedObject.Get())
+    {
+        m_pressedObject = nullptr;
+        Deliver(*pressed, &Component::OnPointerUp);
+    }
+}
+
+void InputSystem::Back(Scene& scene)
+{
+    // The ad takes the whole screen, Back included.
+    if (m_overlay && m_overlay->IsShown())
+        return;
+    // What the finger held is called off: the panel Back opens would take its release.
+    Cancel();
+    BackAction::RunBack(scene);
+}
+
 bool InputSystem::HeldAfterQueue() const
 {
     bool held = m_held;
     for (const PointerEvent& e : m_queue)
-        held = e.kind == Kind::Press ? true : e.kind == Kind::Release ? false : held;
+        held = e.kind == Kind::Press                                                          ? true
+               : e.kind == Kind::Release || e.kind == Kind::Cancel || e.kind == Kind::Back ? false
+                                                                                            : held;
     return held;
 }
 

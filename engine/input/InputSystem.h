@@ -17,7 +17,8 @@ class IScreenOverlay;
 /// it, any other widget just blocks), else to the collider under the pointer's world point through
 /// the main camera, whose object's components get OnPointerDown. The release goes to what got the
 /// press: PointerEvents.onPointerUp, a Button click when released over the same button, or
-/// OnPointerUp on the components of the pressed collider's object.
+/// OnPointerUp on the components of the pressed collider's object. The Back key is queued with the
+/// pointer's events and applied in order (BackAction); a cancel ends a press without its release.
 class InputSystem
 {
 public:
@@ -25,7 +26,9 @@ public:
     {
         Press,
         Move,
-        Release
+        Release,
+        Cancel, ///< the press ends without a release (the app left the screen); no click
+        Back    ///< the Back key (Escape, a phone's Back)
     };
     struct PointerEvent
     {
@@ -38,7 +41,10 @@ public:
     /// Queues an event for the start of the next frame.
     void Queue(PointerEvent e) { m_queue.push_back(std::move(e)); }
     /// Applies the queued events in order: pointer state, then press/release over UI and colliders.
-    /// A press while held and a release while not held are ignored.
+    /// A press while held and a release while not held are ignored. A cancel ends a held press with
+    /// no click: a pressed PointerEvents gets onPointerCancel, a pressed collider's object gets
+    /// OnPointerUp (the world knows only down and up). Back cancels a held press and runs the
+    /// BackAction it picks, unless the screen overlay (an ad) is shown: then it does nothing.
     void Dispatch(Scene& scene);
     /// A platform layer (an ad on screen) that takes the pointer while it is shown: a press then
     /// goes to it instead of the scene, and so does that press's release. nullptr: none. The
@@ -69,6 +75,8 @@ public:
 private:
     void Press(Scene& scene, const PointerEvent& e);
     void Release(Scene& scene, const PointerEvent& e);
+    void Cancel();
+    void Back(Scene& scene);
     /// Gives the event to the screen overlay when it is the overlay's; true when it was.
     bool RouteToOverlay(const PointerEvent& e);
     /// Whether the pointer will be held once the queued events are applied.

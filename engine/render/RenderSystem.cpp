@@ -25,6 +25,7 @@ void RenderSystem::Render(Scene& scene)
     }
     SortForDrawing(m_frame, m_order);
     Present(m_frame, camera ? camera->backgroundColor : Camera::kDefaultBackground);
+    ++m_framesRendered;
 }
 
 void RenderSystem::Prepare(Scene&, const std::function<void()>& meanwhile)

@@ -37,6 +37,8 @@ public:
     /// A render system that draws nothing and needs no display.
     static std::unique_ptr<RenderSystem> CreateHeadless() { return std::make_unique<RenderSystem>(); }
 
+    /// How many frames Render has drawn (collected and presented) so far.
+    uint64_t FramesRendered() const { return m_framesRendered; }
     /// The last frame's draw items in draw order.
     const DrawList& LastFrame() const { return m_frame; }
     /// The view the last frame was drawn with.
@@ -77,6 +79,7 @@ private:
     View m_view;
     std::vector<uint32_t> m_order;
     IScreenOverlay* m_overlay = nullptr;
+    uint64_t m_framesRendered = 0;
     PortraitHint m_portraitHint;
     std::string m_spriteDirectory = "content/sprites";
     std::string m_fontFile;

@@ -22,6 +22,8 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, const std::str
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     // Smooth scaling of sprites and text drawn at sizes other than their texture's.
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+    // Android's Back comes to the game as a key (SDL_SCANCODE_AC_BACK) instead of closing it.
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     // A phone holds the window in landscape, either way up; the desktop ignores the hint.
     SDL_SetHint(SDL_HINT_ORIENTATIONS, "LandscapeLeft LandscapeRight");
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
@@ -94,7 +96,14 @@ void SdlWindow::FitScreen()
     int w = 0, h = 0;
     if (!m_context->renderer || SDL_GetRendererOutputSize(m_context->renderer, &w, &h) != 0 || w <= 0 || h <= 0)
         return;
+    bool wasPortrait = Screen::IsPortrait();
     Screen::FitTo(static_cast<float>(w), static_cast<float>(h));
+    if (Screen::IsPortrait() && !wasPortrait)
+    {
+        // No finger lift will reach the game behind the hint: the next touch starts afresh.
+        m_fingerDown = false;
+        Report(AppEvent::Portrait);
+    }
     // The logical screen has the output's shape: one even scale fills it. Only a shape wider than
     // the widest leaves bars, and the viewport centres the screen between them.
     Vec2 size = Screen::Size();
@@ -133,8 +142,20 @@ bool SdlWindow::PumpEvents(InputSystem& input)
         switch (e.type)
         {
         case SDL_QUIT:
-        case SDL_APP_TERMINATING:
             running = false;
+            break;
+        case SDL_APP_TERMINATING:
+            HandleAppEvent(e.type);
+            running = false;
+            break;
+        case SDL_APP_WILLENTERBACKGROUND:
+        case SDL_APP_DIDENTERBACKGROUND:
+        case SDL_APP_DIDENTERFOREGROUND:
+        case SDL_APP_LOWMEMORY:
+            HandleAppEvent(e.type);
+            break;
+        case SDL_KEYDOWN:
+            HandleKey(e.key, input);
             break;
         // The mouse comes in window points.
         case SDL_MOUSEBUTTONDOWN:
@@ -167,6 +188,7 @@ bool SdlWindow::PumpEvents(InputSystem& input)
             break;
         // What the window shows may be gone or scaled: the next frame is drawn whatever it holds.
         case SDL_WINDOWEVENT:
+            HandleWindowLife(e.window.event);
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
                 FitScreen();
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
@@ -181,6 +203,9 @@ bool SdlWindow::PumpEvents(InputSystem& input)
             break;
         }
     }
+    // A window hidden and shown again within one pump (SDL makes it anew for its renderer, or for
+    // fullscreen) never left the screen.
+    UpdateOffScreen();
     return running;
 }
 
@@ -190,7 +215,93 @@ void SdlWindow::QueuePointer(InputSystem& input, InputSystem::Kind kind, Vec2 sc
     // A press that began before the turn still gets its release, so nothing stays held.
     if (Screen::IsPortrait() && kind != InputSystem::Kind::Release)
         return;
+    // Off the screen nothing is touched; the press in progress was ended when the app left.
+    if (m_appAway || m_windowHidden)
+        return;
     input.Queue({kind, screen});
+}
+
+void SdlWindow::HandleKey(const SDL_KeyboardEvent& key, InputSystem& input)
+{
+    if (key.repeat)
+        return;
+    SDL_Scancode code = key.keysym.scancode;
+    bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
+    if (code == SDL_SCANCODE_F11 || (enter && (key.keysym.mod & KMOD_ALT)))
+        SetFullscreen(!IsFullscreen());
+    else if ((code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) && !m_appAway && !m_windowHidden)
+        input.Queue({InputSystem::Kind::Back, input.GetPosition()});
+}
+
+void SdlWindow::SetFullscreen(bool on)
+{
+    // The desktop's own size: no change of display mode, and the logical screen takes its shape.
+    if (SDL_SetWindowFullscreen(m_context->window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0)
+        Log::Line(std::string("no fullscreen: ") + SDL_GetError());
+    FitScreen();
+}
+
+bool SdlWindow::IsFullscreen() const
+{
+    return (SDL_GetWindowFlags(m_context->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlWindow::HandleAppEvent(uint32_t type)
+{
+    switch (type)
+    {
+    // At once: a phone may stop the app inside the next poll (Android blocks there until it is back).
+    case SDL_APP_WILLENTERBACKGROUND:
+    case SDL_APP_DIDENTERBACKGROUND:
+        m_appAway = true;
+        UpdateOffScreen();
+        break;
+    case SDL_APP_DIDENTERFOREGROUND:
+        m_appAway = false;
+        UpdateOffScreen();
+        break;
+    case SDL_APP_LOWMEMORY:
+        Report(AppEvent::LowMemory);
+        break;
+    case SDL_APP_TERMINATING:
+        Report(AppEvent::Terminating);
+        break;
+    default:
+        break;
+    }
+}
+
+void SdlWindow::HandleWindowLife(uint8_t windowEvent)
+{
+    // Taken as the pump ends (PumpEvents), as the window stands then.
+    if (windowEvent == SDL_WINDOWEVENT_MINIMIZED || windowEvent == SDL_WINDOWEVENT_HIDDEN)
+        m_windowHidden = true;
+    else if (windowEvent == SDL_WINDOWEVENT_RESTORED || windowEvent == SDL_WINDOWEVENT_SHOWN)
+        m_windowHidden = false;
+}
+
+void SdlWindow::UpdateOffScreen()
+{
+    bool off = m_appAway || m_windowHidden;
+    if (off == m_offScreen)
+        return;
+    m_offScreen = off;
+    // No finger lift will come for a finger that was down: the next touch starts afresh.
+    m_fingerDown = false;
+    // What the screen showed may be gone (a phone drops the surface).
+    m_context->redraw = true;
+    Report(off ? AppEvent::Background : AppEvent::Foreground);
+}
+
+void SdlWindow::Report(AppEvent event)
+{
+    if (m_onAppEvent)
+        m_onAppEvent(event);
+}
+
+void SdlWindow::WaitForEvents(int milliseconds)
+{
+    SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 static float FrameSecondsBetween(uint64_t from, uint64_t to)

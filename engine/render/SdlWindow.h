@@ -3,8 +3,11 @@
 #include "engine/input/InputSystem.h"
 #include "engine/render/SdlContext.h"
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
+
+struct SDL_KeyboardEvent;
 
 namespace engine
 {
@@ -30,6 +33,16 @@ class RenderSystem;
 class SdlWindow
 {
 public:
+    /// What the platform says of the app's life, beyond input.
+    enum class AppEvent
+    {
+        Background,  ///< off the screen: another app in front, the window minimised or hidden
+        Foreground,  ///< on the screen again
+        Portrait,    ///< the screen turned portrait: the game is hidden behind the hint to turn it
+        LowMemory,   ///< the system is short of memory
+        Terminating  ///< the system is ending the app (PumpEvents then returns false as well)
+    };
+
     /// Opens the window titled `title` at `width` x `height` points with its renderer; nullptr
     /// (with a log line) when SDL video or a renderer cannot be had.
     static std::unique_ptr<SdlWindow> Create(int width, int height, const std::string& title = "Topple");
@@ -47,8 +60,17 @@ public:
     std::unique_ptr<RenderSystem> MakeRenderSystem();
 
     /// Queues this frame's pointer events (left mouse button or the first finger down, in
-    /// logical-screen pixels); false once the window was closed or the app asked to quit.
+    /// logical-screen pixels) and the Back key (Escape, a phone's Back), toggles fullscreen (F11,
+    /// Alt+Enter) and reports the app's life to the handler; false once the window was closed or the
+    /// app asked to quit. While off the screen no pointer or Back event is queued.
     bool PumpEvents(InputSystem& input);
+    /// Who hears of the app's life (AppEvent); each change of screen is reported once. The system's
+    /// background and foreground are reported at once; a window minimised or hidden (and shown or
+    /// restored) as it stands at the end of the pump.
+    void SetAppEventHandler(std::function<void(AppEvent)> handler) { m_onAppEvent = std::move(handler); }
+    /// Blocks until an event is waiting or `milliseconds` have passed (a loop off the screen uses it
+    /// instead of running frames).
+    void WaitForEvents(int milliseconds);
     /// Wall seconds since the previous call (1/60 the first time), at most 0.1 so that a stall
     /// (a dragged window, a breakpoint) does not pile up physics steps.
     float FrameSeconds();
@@ -57,6 +79,9 @@ public:
 
     /// Resizes the window (points); the logical screen takes its shape.
     void SetSize(int width, int height);
+    /// Fills the screen (the desktop's size, no mode change) or goes back to a window.
+    void SetFullscreen(bool on);
+    bool IsFullscreen() const;
     /// Whether presents wait for vertical sync.
     bool HasVsync() const { return m_context->vsync; }
 
@@ -71,7 +96,19 @@ private:
     void FitScreen();
     /// Queues a pointer event unless the screen stands portrait (then only a release goes through).
     void QueuePointer(InputSystem& input, InputSystem::Kind kind, Vec2 screen);
+    /// Back, fullscreen toggles; other keys mean nothing to the game.
+    void HandleKey(const SDL_KeyboardEvent& key, InputSystem& input);
+    /// The app's life as SDL reports it (app events, and the window minimised, hidden or back).
+    void HandleAppEvent(uint32_t type);
+    void HandleWindowLife(uint8_t windowEvent);
+    /// Reports a change of screen once.
+    void UpdateOffScreen();
+    void Report(AppEvent event);
     std::shared_ptr<SdlContext> m_context;
+    std::function<void(AppEvent)> m_onAppEvent;
+    bool m_appAway = false;      ///< the system put the app in the background
+    bool m_windowHidden = false; ///< the window's events say minimised or hidden
+    bool m_offScreen = false;    ///< what was last reported: away or hidden
     bool m_fingerDown = false;
     int64_t m_finger = 0;
     uint64_t m_lastFrame = 0; ///< performance counter at the previous FrameSeconds

@@ -3,6 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
 #include "engine/device/Device.h"
+#include "engine/input/BackgroundAction.h"
 #include "engine/input/InputSystem.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/prefs/MemoryPrefStore.h"
@@ -64,12 +65,26 @@ void Engine::RunFrame(float realSeconds)
 {
     if (!m_scene)
         return;
+    if (IsAsleep())
+    {
+        // Counted, so that script frames and trace frames keep in step, but nothing runs or moves.
+        m_clock.BeginFrame(0.0f);
+        Trace::Get().SetNow(m_clock.Frame(), m_clock.Time());
+        return;
+    }
+    // The frame that settles the game for the background takes no time: nothing moves in it.
+    bool settling = m_backgroundFramePending;
+    m_backgroundFramePending = false;
+    if (settling)
+        realSeconds = 0.0f;
     m_inFrame = true;
     m_clock.BeginFrame(realSeconds);
     Trace::Get().SetNow(m_clock.Frame(), m_clock.Time());
 
     m_input->SetScreenOverlay(ScreenOverlay());
     m_input->Dispatch(*m_scene);
+    if (settling)
+        BackgroundAction::RunAll(*m_scene);
     // The hand-over point: what other threads (the ad SDK's) posted for the main thread runs
     // here, before any behaviour of this frame.
     m_services.device->DeliverEvents(realSeconds);
@@ -94,6 +109,8 @@ void Engine::RunFrame(float realSeconds)
         DoLoadScene(name);
     }
     m_services.audio->Update(*m_scene);
+    if (m_background)
+        return;
     m_services.render->SetScreenOverlay(ScreenOverlay());
     m_services.render->Render(*m_scene);
 }

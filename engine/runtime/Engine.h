@@ -48,8 +48,8 @@ public:
     static Engine& Current();
     static bool HasCurrent();
 
-    /// Runs one frame that took `realSeconds` of wall (or simulated) time. Order: pointer events,
-    /// the device's events (what other threads, the ad SDK's, handed to the main thread), pending
+    /// Runs one frame that took `realSeconds` of wall (or simulated) time. Order: pointer events
+    /// (and Back), the BackgroundActions in the frame after EnterBackground, the device's events (what other threads, the ad SDK's, handed to the main thread), pending
     /// OnStart, fixed physics steps (OnFixedUpdate, Box2D step, contact and trigger handlers),
     /// pending OnStart, OnUpdate, due scheduled calls and routine waits, OnLateUpdate, deferred
     /// destroys, a pending scene load, audio upkeep, drawing.
@@ -92,6 +92,30 @@ public:
     /// True while RunFrame walks the scene.
     bool InFrame() const { return m_inFrame; }
 
+    // The app's life (EngineLifecycle.cpp); the platform loop or a script calls these between frames.
+    /// The app left the screen: all audio pauses, the store is checkpointed, and the next frame is a
+    /// zero-length one that ends the press in progress without its release and runs the scene's
+    /// BackgroundActions (a level in play opens its pause panel), drawing nothing. After it frames
+    /// only count (the clock's frame number goes on, nothing runs, moves or is drawn) until
+    /// EnterForeground. Called again while away: nothing.
+    void EnterBackground();
+    /// The app is on screen again: audio resumes and frames run and draw again; what the game showed
+    /// (its pause panel) stays for the player. Nothing while on screen.
+    void EnterForeground();
+    /// The player is cut off from the game without it leaving the screen (the screen turned
+    /// portrait and shows the hint to turn it): the next frame is the zero-length one that ends the
+    /// press in progress and runs the BackgroundActions, as on leaving; audio and drawing go on.
+    void Interrupt();
+    /// The system is short of memory or about to end the app: the store is checkpointed.
+    void OnLowMemory();
+    /// Whether the app is away from the screen.
+    bool IsInBackground() const { return m_background; }
+    /// Whether frames are on hold (away, the background frame done): a window loop waits for events.
+    bool IsAsleep() const { return m_background && !m_backgroundFramePending; }
+    /// Asks the platform loop to end the run after this frame; it checkpoints the store and exits 0.
+    void RequestQuit();
+    bool IsQuitRequested() const { return m_quitRequested; }
+
 private:
     void DoLoadScene(const std::string& name);
     /// Builds the template, lets `place` put its root, traces the clone and runs its hooks.
@@ -110,6 +134,9 @@ private:
     TemplateBuilder m_templateBuilder;
     SceneProbe m_sceneProbe;
     bool m_inFrame = false;
+    bool m_background = false;
+    bool m_backgroundFramePending = false; ///< the zero-length frame after EnterBackground is due
+    bool m_quitRequested = false;
 };
 
 } // namespace engine

@@ -1,8 +1,12 @@
 #include "engine/runtime/EngineTypes.h"
 #include "engine/audio/AudioTypes.h"
 #include "engine/content/TouchTargetCheck.h"
+#include "engine/core/TypeRegistry.h"
+#include "engine/input/InputContentChecks.h"
+#include "engine/input/InputTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "engine/runtime/AppQuit.h"
 #include "engine/ui/UiTypes.h"
 
 namespace engine
@@ -15,6 +19,9 @@ void RegisterEngineTypes()
     RegisterAudioTypes();
     RegisterUiTypes();
     AddTouchTargetCheck();
+    RegisterInputTypes();
+    AddInputContentChecks();
+    TypeRegistry::Get().Register<AppQuit>("AppQuit").Op("Quit", &AppQuit::Quit);
 }
 
 } // namespace engine

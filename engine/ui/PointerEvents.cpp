@@ -17,4 +17,10 @@ void PointerEvents::PointerUp()
     InvokeAll(onPointerUp);
 }
 
+void PointerEvents::PointerCancel()
+{
+    Trace::Get().Event("pointer", {{"path", GetSceneObject()->GetPath()}, {"phase", "cancel"}});
+    InvokeAll(onPointerCancel);
+}
+
 } // namespace engine

@@ -57,7 +57,8 @@ void RegisterUiTypes()
         .Op("SetInteractable", &Button::SetInteractable);
     RegisterWidget<PointerEvents>("PointerEvents")
         .Field("onPointerDown", &PointerEvents::onPointerDown)
-        .Field("onPointerUp", &PointerEvents::onPointerUp);
+        .Field("onPointerUp", &PointerEvents::onPointerUp)
+        .Field("onPointerCancel", &PointerEvents::onPointerCancel);
     RegisterWidget<Scrollbar>("Scrollbar")
         .Field("value", &Scrollbar::value)
         .Field("handleSize", &Scrollbar::handleSize)

@@ -224,6 +224,13 @@ void GameManager::TouchControl(int control)
     Switch(slingShotReleasedObject, control != 1);
 }
 
+void GameManager::CancelTouch()
+{
+    touchController = kTouchCancelled;
+    Switch(slingShotStretchObject, false);
+    Switch(slingShotReleasedObject, true);
+}
+
 void GameManager::ClearPlayerPref()
 {
     engine::Engine::Current().GetPrefs().DeleteAll();

@@ -57,7 +57,10 @@ public:
     int selectedBall = 0;
     bool isLevelPassed = false;
     bool isLevelFailed = false;
+    /// The touch control's state for the ball's launcher: 1 held, 0 let go, kTouchCancelled called
+    /// off (the launcher puts the ball back to rest), -1 nothing new.
     int touchController = -1;
+    static constexpr int kTouchCancelled = 2;
     engine::ClipRef slingShotStretchAudio, slingShotReleasedAudio;
     engine::ClipRef explosionClip, gameWinSound, starSound, bigBallHitGroundSound;
     engine::Ref<engine::AudioSource> audioSource;
@@ -80,6 +83,9 @@ public:
     void StartLevel();
     /// The touch control: 1 when pressed, 0 when released. Shows the stretched or the resting sling.
     void TouchControl(int control);
+    /// The touch control's press ended without a release (the app left the screen, Back opened a
+    /// panel): the aim is called off and the sling shows its resting look; no shot, no ball used.
+    void CancelTouch();
     /// Deletes every saved key and reloads the game scene.
     void ClearPlayerPref();
 

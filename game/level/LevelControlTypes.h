@@ -7,7 +7,8 @@ namespace game
 /// TutorialManager and HandDemo, with their content fields and operations.
 void RegisterLevelControlTypes();
 
-/// Adds the content check that keeps MultiPanel after GameManager in a scene's start order.
+/// Adds the content checks that keep MultiPanel after GameManager in a scene's start order ("multi-ball
+/// panel") and give the game scene its Back and background actions ("back key").
 void AddLevelControlChecks();
 
 } // namespace game

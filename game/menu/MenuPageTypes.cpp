@@ -20,7 +20,8 @@ void RegisterMenuPageTypes()
         .Field("levelsPerPage", &MenuPages::levelsPerPage)
         .Op("ShowPage", &MenuPages::ShowPage)
         .Op("NextPage", &MenuPages::NextPage)
-        .Op("PreviousPage", &MenuPages::PreviousPage);
+        .Op("PreviousPage", &MenuPages::PreviousPage)
+        .Op("Back", &MenuPages::Back);
     r.Register<BallChoiceMark>("BallChoiceMark")
         .Field("marks", &BallChoiceMark::marks)
         .Op("Choose", &BallChoiceMark::Choose);

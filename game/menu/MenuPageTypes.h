@@ -8,7 +8,8 @@ namespace game
 void RegisterMenuPageTypes();
 
 /// Adds the content rules of the menu scene's layout: its level buttons match the game scene's
-/// level lists, its page turner names a strip with the pages it counts on.
+/// level lists, its page turner names a strip with the pages it counts on, and Back reaches
+/// MenuPages.Back.
 void AddMenuSceneChecks();
 
 } // namespace game

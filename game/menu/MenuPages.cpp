@@ -1,4 +1,5 @@
 #include "game/menu/MenuPages.h"
+#include "engine/runtime/Engine.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/menu/Swipe_Menu.h"
 #include "game/progress/PlayerPrefManager.h"
@@ -120,6 +121,14 @@ void MenuPages::PreviousPage()
 {
     if (GetPage() > 0)
         ShowPage(GetPage() - 1);
+}
+
+void MenuPages::Back()
+{
+    if (GetPage() > 0)
+        ShowPage(0);
+    else
+        engine::Engine::Current().RequestQuit();
 }
 
 void MenuPages::OnUpdate()

@@ -35,6 +35,9 @@ public:
     void NextPage();
     /// Glides the strip one page back, if there is one.
     void PreviousPage();
+    /// The Back key in the menu: glides the strip to the home page, or on the home page (the page the
+    /// strip has chosen) asks the app to quit.
+    void Back();
 
     /// The page the strip has chosen (its recorded scroll position), or 0 without a strip.
     int GetPage() const;

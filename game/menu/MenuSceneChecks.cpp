@@ -1,4 +1,5 @@
 #include "engine/content/ContentChecker.h"
+#include "engine/input/BackAction.h"
 #include "game/level/GameManager.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/MenuPageTypes.h"
@@ -98,12 +99,25 @@ void CheckMenuLayout(engine::Scene& scene, const std::string&, std::vector<std::
         if (auto* pages = o->GetComponent<MenuPages>())
             CheckPageTurner(*pages, menu, errors);
 }
+/// Back in the menu ends at MenuPages.Back: home first, then out of the game.
+void CheckMenuBack(engine::Scene& scene, const std::string&, std::vector<std::string>& errors)
+{
+    if (!FindFirst<MenuPages>(scene))
+        return;
+    for (auto& o : scene.GetObjects())
+        if (auto* a = o->GetComponent<engine::BackAction>())
+            for (const engine::Binding& b : a->onBack.listeners)
+                if (b.component == "MenuPages" && b.op == "Back")
+                    return;
+    errors.push_back("the menu needs a BackAction calling MenuPages.Back, so that Back goes home and then leaves");
+}
 } // namespace
 
 void AddMenuSceneChecks()
 {
     engine::AddContentCheck("menu levels", CheckLevelCounts);
     engine::AddContentCheck("menu pages", CheckMenuLayout);
+    engine::AddContentCheck("menu back key", CheckMenuBack);
 }
 
 } // namespace game

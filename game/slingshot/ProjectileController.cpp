@@ -84,10 +84,17 @@ void ProjectileController::OnUpdate()
     // Held: repeated every frame while the touch control stays down.
     if (gm->touchController == 1)
     {
+        // The aim begins with the ball waiting in the sling: that is where a called-off aim returns it.
+        if (engine::Rigidbody2D* body = rb.Get(); body && !isPressed && body->IsKinematic())
+            m_restPosition = body->GetPosition(), m_aimed = true;
         isPressed = true;
         if (preview)
             preview->SHow();
     }
+    if (gm->touchController == GameManager::kTouchCancelled)
+        CancelAim("interrupted");
+    else if (gm->touchController == 0 && m_aimed && IsAheadOfAnchor())
+        CancelAim("ahead");
     // Let go: the spring takes over from the next physics step.
     if (gm->touchController == 0)
     {
@@ -101,6 +108,7 @@ void ProjectileController::OnUpdate()
         gm->touchController = -1;
         TraceAim();
         m_flightSteps = 0;
+        m_aimed = false;
     }
     if (isPressed && !isReleased)
         Drag();
@@ -126,6 +134,31 @@ void ProjectileController::Drag()
         p.y = onCircle.y;
     }
     body->SetPosition({p.x, p.y});
+}
+
+bool ProjectileController::IsAheadOfAnchor() const
+{
+    const engine::SceneObject* anchor = slingShot.Get();
+    return anchor && GetTransform().GetPosition().x > anchor->transform.GetPosition().x;
+}
+
+void ProjectileController::CancelAim(const char* reason)
+{
+    engine::Vec3 at = GetTransform().GetPosition();
+    if (Trajectory* preview = trajectoryNew.Get())
+        preview->Hide();
+    isPressed = false;
+    // Still kinematic and the spring still out of the world: the ball waits as before the aim.
+    if (engine::Rigidbody2D* body = rb.Get(); body && m_aimed)
+    {
+        body->SetPosition(m_restPosition);
+        body->SetVelocity({});
+    }
+    m_aimed = false;
+    oldVelocity = {};
+    if (GameManager* gm = gameManagerObject.Get())
+        gm->touchController = -1;
+    engine::Trace::Get().Event("aimCancel", {{"x", at.x}, {"y", at.y}, {"reason", reason}});
 }
 
 void ProjectileController::OnFixedUpdate()

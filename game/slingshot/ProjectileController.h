@@ -26,6 +26,9 @@ class Trajectory;
 /// pointer inside a circle around the sling's anchor and the bands and the preview follow it; once
 /// it is let go the ball's spring pulls it back, and in the first physics step in which its speed
 /// drops the spring is cut and the ball thrown with `throwSpeed` times the previous step's velocity.
+/// A release with the ball ahead of the anchor (x greater than the anchor's, the targets' side: a
+/// tap there only made the ball jump across its circle) calls the aim off instead, and so does a
+/// cancelled touch: the ball goes back to where it rested, no shot is made and no ball used.
 class ProjectileController : public engine::Behaviour
 {
 public:
@@ -83,9 +86,14 @@ private:
     void Release();
     void DrawBandsAndPreview();
     void SplitTrigger();
+    /// The aim is off: the ball back at rest in the sling, the preview hidden, nothing thrown.
+    void CancelAim(const char* reason);
+    bool IsAheadOfAnchor() const;
     void TraceAim() const;
     void TraceFlight();
     int m_flightSteps = -1; ///< physics steps since the ball was let go, while its flight is traced
+    engine::Vec2 m_restPosition; ///< where the ball waited when the aim began
+    bool m_aimed = false;        ///< the ball left its rest for the aim under way
 };
 
 } // namespace game

@@ -190,12 +190,44 @@ TEST_F(CommandLine, EachChapterIsWonAndSavedAsTheRulesSay)
     }
 }
 
+TEST_F(CommandLine, BackOnTheMenusHomePageEndsTheRunWithStatusZero)
+{
+    std::ofstream(dir / "back.txt") << "10 key back\n20 call MenuPages MenuPages.ShowPage 2\n";
+    std::string trace = (dir / "back.jsonl").string();
+    Result r = Topple("--headless --frames 600 --script " + (dir / "back.txt").string() + " --trace " + trace + Data());
+    EXPECT_EQ(r.status, 0) << r.out;
+    std::string t = Read(trace);
+    std::string last = t.substr(t.rfind('{', t.size() - 2));
+    EXPECT_NE(last.find("\"ev\":\"app\""), std::string::npos) << last;
+    EXPECT_NE(last.find("\"event\":\"quit\""), std::string::npos) << last;
+    EXPECT_NE(last.find("\"frame\":10"), std::string::npos) << "the run ends with the frame of the Back";
+    EXPECT_EQ(t.find("\"ev\":\"call\""), std::string::npos) << "no later step ran";
+}
+
+TEST_F(CommandLine, ATapOnTheTargetsSideCallsTheAimOffWithoutAShot)
+{
+    std::ofstream(dir / "tap.txt") << "30 press 1000 400\n34 release\n60 press 130 522\n64 release\n";
+    std::string trace = (dir / "tap.jsonl").string();
+    ASSERT_EQ(Topple("--headless --frames 100 --scene Main --script " + (dir / "tap.txt").string() + " --trace " +
+                     trace + Data())
+                  .status,
+              0);
+    std::string t = Read(trace);
+    size_t cancel = t.find("\"ev\":\"aimCancel\"");
+    ASSERT_NE(cancel, std::string::npos);
+    EXPECT_NE(t.find("\"reason\":\"ahead\"", t.rfind('{', cancel)), std::string::npos);
+    EXPECT_EQ(t.find("\"ev\":\"shot\""), t.rfind("\"ev\":\"shot\"")) << "one shot: the second aim's";
+    EXPECT_GT(t.find("\"ev\":\"shot\""), cancel);
+    EXPECT_GT(t.find("\"ev\":\"aim\""), cancel) << "no aim line for the called-off one";
+}
+
 TEST_F(CommandLine, EachChapterIsLostWhenTheBallsRunOut)
 {
-    // A tap on every ball, each thrown away from the targets: the level is lost after the last one.
+    // A little pull just behind the sling for every ball, each falling short of the targets: the
+    // level is lost after the last one. (A tap on the targets' side calls the aim off.)
     std::ofstream s(dir / "taps.txt");
     for (int ball = 0; ball < 6; ++ball)
-        s << 2 + ball * 300 << " press 640 360\n" << 4 + ball * 300 << " release\n";
+        s << 2 + ball * 300 << " press 130 522\n" << 4 + ball * 300 << " release\n";
     s.close();
     for (const Chapter& c : kChapters)
     {

@@ -23,6 +23,15 @@ TEST(Options, HeadlessRun)
     EXPECT_EQ(o->dataDir, "d");
 }
 
+TEST(Options, FullscreenWindow)
+{
+    auto o = Parse({"--fullscreen", "--scene", "Main"});
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->fullscreen);
+    EXPECT_FALSE(Parse({"--scene", "Main"})->fullscreen);
+    EXPECT_NE(app::HelpText().find("--fullscreen"), std::string::npos);
+}
+
 TEST(Options, SimulatedAds)
 {
     auto o = Parse({"--ads", "no-fill", "--ad-load-seconds", "0.5"});

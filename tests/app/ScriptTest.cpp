@@ -13,10 +13,14 @@ TEST(Script, ParsesEveryKindOfStep)
                                   "20 click Canvas/PauseButton\n"
                                   "30 call GameManager GameManager.TouchControl 1\n"
                                   "31 call Menu MenuManager.Pick \"Breakable\"\n"
-                                  "40 screenshot shot.png\n",
+                                  "40 screenshot shot.png\n"
+                                  "50 key back\n"
+                                  "51 key escape\n"
+                                  "60 background\n"
+                                  "61 foreground\n",
                                   "s.txt", error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 7u);
+    ASSERT_EQ(steps->size(), 11u);
     EXPECT_EQ((*steps)[0].kind, ScriptStep::Kind::Press);
     EXPECT_EQ((*steps)[0].frame, 10);
     EXPECT_EQ((*steps)[1].point, (engine::Vec2{150.5f, 420.0f}));
@@ -29,6 +33,10 @@ TEST(Script, ParsesEveryKindOfStep)
     EXPECT_EQ((*steps)[5].arg.kind, engine::OpArg::Kind::String);
     EXPECT_EQ((*steps)[5].arg.s, "Breakable");
     EXPECT_EQ((*steps)[6].kind, ScriptStep::Kind::Screenshot);
+    EXPECT_EQ((*steps)[7].kind, ScriptStep::Kind::Back);
+    EXPECT_EQ((*steps)[8].kind, ScriptStep::Kind::Back) << "Escape is the desktop's Back";
+    EXPECT_EQ((*steps)[9].kind, ScriptStep::Kind::Background);
+    EXPECT_EQ((*steps)[10].kind, ScriptStep::Kind::Foreground);
 }
 
 TEST(Script, MalformedLinesNameFileAndLine)
@@ -47,6 +55,9 @@ TEST(Script, MalformedLinesNameFileAndLine)
         {"5 call GameManager TouchControl 1\n", "s.txt:1:"},
         {"9 release\n3 release\n", "s.txt:2:"},
         {"5\n", "s.txt:1:"},
+        {"5 key\n", "s.txt:1:"},
+        {"5 key space\n", "s.txt:1:"},
+        {"5 background now\n", "s.txt:1:"},
     };
     for (const Case& c : cases)
     {

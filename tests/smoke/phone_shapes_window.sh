@@ -67,14 +67,27 @@ tap_until() { # PATTERN WHAT X Y
   done
   fail "no $2"
 }
-# Fails when a strip along an edge of the screenshot is black (a letterbox bar).
+# Whether a strip along each edge of the screenshot has something drawn (no letterbox bar); the
+# failing edge is in $bar.
 no_bars() { # FILE
   local side level
   for side in West East North South; do
     level=$(convert "$1" -gravity "$side" -crop "$( [ $side = West ] || [ $side = East ] && echo 3x0 || echo 0x3)+0+0" \
       +repage -format '%[fx:maxima]' info:)
-    python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) > 0.05 else 1)" "$level" || fail "a black bar at the $side edge"
+    bar=$side
+    python3 -c "import sys; sys.exit(0 if float(sys.argv[1]) > 0.05 else 1)" "$level" || return 1
   done
+}
+# Takes the screen until it shows the level with no bar (a loaded machine may take a while to draw
+# the level's first frame).
+shoot_screen() { # FILE
+  local i
+  for ((i = 0; i < 20; i++)); do
+    import -window root "$1"
+    no_bars "$1" && return 0
+    sleep 0.5
+  done
+  fail "a black bar at the $bar edge"
 }
 
 run_shape() { # NAME W H
@@ -92,8 +105,7 @@ run_shape() { # NAME W H
   tap_until '"name":"Main"' "game scene" 360 230
   grep -q '"path":"Canvas/Strip/Pages/Jungle1/Levels/Level1"' "$trace" || fail "another level than 1 was picked"
   sleep 1.5
-  import -window root "$work/$shape.png"
-  no_bars "$work/$shape.png"
+  shoot_screen "$work/$shape.png"
   [ -n "${SHOTS_DIR:-}" ] && cp "$work/$shape.png" "$SHOTS_DIR/$shape.png"
   # The stored winning play of main level 1 (tests/levels/jungle/01.txt): pull to (0, 573), let go.
   # shellcheck disable=SC2046

@@ -118,3 +118,23 @@ TEST_F(AudioSourceTest, DestroyedSourceStopsItsLoop)
     e.RunFrame(1.0f / 60.0f);
     EXPECT_EQ(Audio().CountBusyVoices(), 0);
 }
+
+TEST_F(AudioSourceTest, PausedSoundsDoNotRunOutAndGoOnWhenResumed)
+{
+    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "audio_clips";
+    testing_support::WriteSilentWav(dir, "short", 0.1f);
+    Audio().SetClipDirectory(dir.string());
+    engine::AudioSource* s = MakeSource(e, "Button", "short", false);
+    s->Play();
+    Audio().SetPaused(true);
+    engine::AudioSource* late = MakeSource(e, "Late", "short", false);
+    late->Play();
+    for (int i = 0; i < 20; ++i)
+        e.RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(s->IsPlaying()) << "no time passes for a paused sound";
+    EXPECT_TRUE(late->IsPlaying());
+    Audio().SetPaused(false);
+    for (int i = 0; i < 7; ++i)
+        e.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(Audio().CountBusyVoices(), 0) << "both ran out after their 0.1 s";
+}

@@ -144,3 +144,32 @@ TEST(SdlMixerBackendTest, DecodedClipHasTheBytesTheMixerWouldLoad)
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
+
+TEST(SdlMixerBackendTest, PausedChannelsAndMusicHoldAndWhatStartsWhilePausedWaitsToo)
+{
+    std::filesystem::path dir = ClipDir("pause");
+    float seconds = static_cast<float>(SdlMixerBackend::kStreamBytes) / 2.0f / 22050.0f + 0.5f;
+    std::string music = WriteWav(dir, "music", seconds, 22050, true);
+    std::string tick = WriteWav(dir, "tick", 0.5f, 44100, true);
+    ScopedAudioDriver driver("dummy");
+    SdlMixerBackend b(kVoices, SdlMixerBackend::DefaultDevice(kVoices));
+    b.WaitUntilReady();
+    ASSERT_TRUE(b.Start(0, "music", music, 1.0f, true));
+    ASSERT_TRUE(b.Start(1, "tick", tick, 1.0f, false));
+    // SDL_mixer stamps a pause with SDL's milliseconds since start-up: a pause in the very first
+    // millisecond would read as none (a game is never paused that early).
+    while (SDL_GetTicks() == 0)
+        SDL_Delay(1);
+
+    b.SetPaused(true);
+    EXPECT_EQ(Mix_PausedMusic(), 1);
+    EXPECT_EQ(Mix_Paused(1), 1);
+    ASSERT_TRUE(b.Start(2, "tick", tick, 1.0f, false));
+    EXPECT_EQ(Mix_Paused(2), 1) << "a sound started while paused waits with the others";
+    EXPECT_TRUE(b.IsSounding(1)) << "a paused voice is still taken";
+
+    b.SetPaused(false);
+    EXPECT_EQ(Mix_PausedMusic(), 0);
+    EXPECT_EQ(Mix_Paused(-1), 0) << "every channel plays on";
+    EXPECT_TRUE(b.IsSounding(2));
+}

@@ -111,8 +111,12 @@ TEST_F(WindowPointerTest, AFingerLandsOnTheButtonUnderIt)
 TEST_F(WindowPointerTest, APortraitScreenTakesNoPress)
 {
     ASSERT_TRUE(window) << "SDL's dummy video driver gave no window";
+    std::vector<engine::SdlWindow::AppEvent> reported;
+    window->SetAppEventHandler([&](engine::SdlWindow::AppEvent ev) { reported.push_back(ev); });
     Resize(412, 915);
     ASSERT_TRUE(Screen::IsPortrait());
+    EXPECT_EQ(reported, std::vector<engine::SdlWindow::AppEvent>{engine::SdlWindow::AppEvent::Portrait})
+        << "turning portrait cuts the player off once";
     TapFinger({206, 457}, {412, 915});
     EXPECT_FALSE(e.GetInput().IsHeld());
     EXPECT_TRUE(Calls().empty());

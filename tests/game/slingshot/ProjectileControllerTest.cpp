@@ -114,3 +114,52 @@ TEST_F(SlingScene, TheBandsMeetAtTheBallsFarRim)
     EXPECT_EQ(front->sortingOrder, 3);
     EXPECT_EQ(back->sortingOrder, 1);
 }
+
+TEST_F(SlingScene, AnAimLetGoAheadOfTheAnchorOrCancelledPutsTheBallBackWithoutAShot)
+{
+    struct Case
+    {
+        const char* what;
+        engine::Vec2 pointerPx; ///< from the screen's centre (the anchor), y down
+        bool cancelled;         ///< the touch ends in a cancel instead of a release
+        bool shot;
+    };
+    const Case cases[] = {
+        {"let go on the targets' side", {160.0f, -40.0f}, false, false},
+        {"let go far ahead, the ball on its circle", {600.0f, 0.0f}, false, false},
+        {"let go behind the anchor", {-160.0f, 80.0f}, false, true},
+        {"cancelled behind the anchor", {-160.0f, 80.0f}, true, false},
+    };
+    for (const Case& c : cases)
+    {
+        Load();
+        engine::Vec2 rest = Body()->GetPosition();
+        Hold(c.pointerPx.x, c.pointerPx.y);
+        ASSERT_NE(Body()->GetPosition().x, rest.x) << c.what << ": the ball follows the pointer";
+        if (c.cancelled)
+        {
+            Gm()->CancelTouch();
+            e.RunFrame(kStep);
+        }
+        else
+            LetGo();
+        for (int i = 0; i < 60; ++i)
+            e.RunFrame(kStep);
+        EXPECT_EQ(Launcher()->BallReleased, c.shot) << c.what;
+        if (c.shot)
+            continue;
+        EXPECT_TRUE(Body()->IsKinematic()) << c.what << ": waiting in the sling";
+        EXPECT_EQ(Body()->GetPosition(), rest) << c.what << ": back where it rested";
+        EXPECT_EQ(Body()->GetVelocity(), engine::Vec2{}) << c.what;
+        EXPECT_FALSE(Launcher()->isPressed) << c.what;
+        EXPECT_FALSE(S().Find("Trajectory/DotsParent")->IsActiveSelf()) << c.what << ": no preview";
+        EXPECT_EQ(Gm()->touchController, -1) << c.what;
+
+        // The next aim behind the anchor shoots as ever.
+        Hold(-160.0f, 80.0f);
+        LetGo();
+        for (int i = 0; i < 60 && !Launcher()->BallReleased; ++i)
+            e.RunFrame(kStep);
+        EXPECT_TRUE(Launcher()->BallReleased) << c.what << ": the next aim works";
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine
+{
+
+/// Registers the input system's component types (BackAction, BackgroundAction) by name.
+void RegisterInputTypes();
+
+} // namespace engine

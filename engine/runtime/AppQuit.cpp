@@ -1,0 +1,12 @@
+#include "engine/runtime/AppQuit.h"
+#include "engine/runtime/Engine.h"
+
+namespace engine
+{
+
+void AppQuit::Quit()
+{
+    Engine::Current().RequestQuit();
+}
+
+} // namespace engine

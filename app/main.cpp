@@ -4,6 +4,9 @@
 #include "app/Paths.h"
 #include "app/PrefsCommand.h"
 #include "engine/core/Log.h"
+// On Android and iOS SDL starts the app and calls the game as SDL_main: this header renames main
+// there, and in the shared library `main` (TOPPLE_SHARED_MAIN) on any platform.
+#include <SDL_main.h>
 #include <cstdio>
 #include <filesystem>
 #include <string>

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The web game's browser tests: serves build-web/ on a free localhost port and drives Debian's
 # headless Chromium over the DevTools protocol (tools/web-test). Screenshots go to SHOTS_DIR
-# (build-web/shots by default).
+# (build-web/shots by default; SHOTS_DIR=docs/screenshots refreshes web-phone.png and web-tablet.png).
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 OUT="$ROOT/build-web"
@@ -39,3 +39,6 @@ port=$(sed -n 's/.*localhost:\([0-9]*\)\/.*/\1/p' "$log")
 [ -n "$port" ] || { cat "$log" >&2; exit 1; }
 
 node "$TESTS/smoke.mjs" "http://localhost:$port/topple.html" "$SHOTS_DIR/menu-phone.png"
+# The web app: full screen on a phone and a tablet, offline after the first visit, a new build's
+# cache (serves a copy of the page itself).
+node "$TESTS/offline.mjs" "$OUT" "$SHOTS_DIR"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the web build needs, when they are missing: emscripten, the tools
-# that fetch and unpack source packages, and those that make SQLite's amalgamation (tclsh, cc).
+# that fetch and unpack source packages, those that make SQLite's amalgamation (tclsh, cc), and
+# rsvg-convert for the page's icons.
 set -euo pipefail
 PACKAGES=(emscripten dpkg-dev tcl build-essential cmake pkg-config python3
-  nlohmann-json3-dev fonts-dejavu-core)
+  nlohmann-json3-dev fonts-dejavu-core librsvg2-bin)
 missing=()
 for p in "${PACKAGES[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

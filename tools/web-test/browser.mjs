@@ -18,3 +18,22 @@ export function launchBrowser() {
     ],
   });
 }
+
+/// A 1024 x 768 tablet at device scale 2, with touch.
+export const TABLET = { width: 1024, height: 768, deviceScaleFactor: 2, isMobile: true, hasTouch: true, isLandscape: true };
+
+export const kFirstFrame = "topple: first frame drawn";
+
+/// Resolves when the page's console has printed the game's first-frame line `count` times in all
+/// (a reload prints it again); fails after `timeoutMs`.
+export function firstFrames(page, count = 1, timeoutMs = 60000) {
+  let seen = 0;
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`no "${kFirstFrame}" (${count}) within ${timeoutMs / 1000} s`)), timeoutMs);
+    page.on("console", (m) => {
+      if (m.text() !== kFirstFrame || ++seen !== count) return;
+      clearTimeout(timer);
+      resolve();
+    });
+  });
+}

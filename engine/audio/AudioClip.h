@@ -5,7 +5,7 @@
 namespace engine
 {
 
-/// A sound clip named by its asset name: the file <clip folder>/<name>.wav (or .ogg).
+/// A sound clip named by its asset name: the file <clip folder>/<name>.ogg (or .wav).
 /// In content a clip is its name as a string, or null for none.
 struct ClipRef
 {
@@ -15,11 +15,8 @@ struct ClipRef
     bool operator==(const ClipRef&) const = default;
 };
 
-/// The file of the clip `name` in `directory` (.wav first, then .ogg), or "" when neither exists.
+/// The file of the clip `name` in `directory` (.ogg first, then .wav), or "" when neither exists.
 std::string FindClipFile(const std::string& directory, const std::string& name);
-
-/// Length in seconds of a PCM WAV file; 0 when the file cannot be read or is not a WAV.
-float WavSeconds(const std::string& path);
 
 template <> struct FieldTraits<ClipRef>
 {

@@ -1,5 +1,5 @@
 #include "engine/audio/HeadlessAudioBackend.h"
-#include "engine/audio/AudioClip.h"
+#include "engine/audio/ClipLength.h"
 
 namespace engine
 {
@@ -9,7 +9,7 @@ bool HeadlessAudioBackend::Start(int voice, const std::string& name, const std::
 {
     auto it = m_lengths.find(name);
     if (it == m_lengths.end())
-        it = m_lengths.emplace(name, path.empty() ? 0.0f : WavSeconds(path)).first;
+        it = m_lengths.emplace(name, path.empty() ? 0.0f : ClipSeconds(path)).first;
     // A clip of unknown length still counts as sounding until the next upkeep.
     m_remaining[static_cast<size_t>(voice)] = loop ? kLoop : (it->second > 0.0f ? it->second : 1e-6f);
     return true;

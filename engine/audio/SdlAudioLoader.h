@@ -14,7 +14,8 @@ namespace engine
 /// The slow part of SDL sound on its own thread, so that the game's first frame does not wait for
 /// it: first the device opens (through the given opener, the only mixer call made here), then
 /// WAV clips are decoded to the device's format on request. Once the open is known, every mixer
-/// call belongs to the thread that owns the loader; decoding uses plain SDL only.
+/// call belongs to the thread that owns the loader; decoding uses plain SDL only, so an Ogg clip
+/// comes back without samples and its owner has the mixer decode it.
 /// A build without helper threads (the web, where the device must open on the main thread anyway)
 /// does both on the owner's thread instead: the open in the constructor, each decode in Request.
 class SdlAudioLoader

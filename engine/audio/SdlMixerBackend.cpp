@@ -1,9 +1,9 @@
 #include "engine/audio/SdlMixerBackend.h"
+#include "engine/audio/ClipLength.h"
 #include "engine/core/Log.h"
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <cmath>
-#include <filesystem>
 
 namespace engine
 {
@@ -16,9 +16,9 @@ static int MixVolume(float volume)
 
 SdlAudioLoader::Opener SdlMixerBackend::DefaultDevice(int voices)
 {
-    // Runs on the loader thread; the game's thread keeps to video and events meanwhile. No
-    // Mix_Init: the clips are WAV, which SDL_mixer reads without a decoder library (any other
-    // format would load its decoder on first use).
+    // Runs on the loader thread; the game's thread keeps to video and events meanwhile. The
+    // clips are Ogg Vorbis: Mix_Init loads the mixer's decoder here rather than at the first
+    // sound (a build without it still plays WAV; each clip it cannot read logs a line).
     return [voices](MixFormat& format, std::string& error)
     {
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
@@ -26,6 +26,7 @@ SdlAudioLoader::Opener SdlMixerBackend::DefaultDevice(int voices)
             error = SDL_GetError();
             return false;
         }
+        Mix_Init(MIX_INIT_OGG);
         if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
         {
             error = Mix_GetError();
@@ -73,9 +74,7 @@ bool SdlMixerBackend::WantsStream(int voice, const std::string& path) const
 {
     if (path.empty() || (m_streamVoice >= 0 && m_streamVoice != voice))
         return false;
-    std::error_code ec;
-    uintmax_t bytes = std::filesystem::file_size(path, ec);
-    return !ec && bytes >= kStreamBytes;
+    return ClipSeconds(path) >= kStreamSeconds;
 }
 
 bool SdlMixerBackend::Start(int voice, const std::string& name, const std::string& path, float volume,
@@ -231,7 +230,8 @@ void SdlMixerBackend::TakeDecoded()
         Mix_Chunk* chunk = clip.samples ? Mix_QuickLoad_RAW(clip.samples.get(), clip.bytes) : nullptr;
         if (!chunk)
         {
-            // Not a WAV SDL reads by itself: the mixer's own loader tries (and says why not).
+            // Not a WAV SDL reads by itself (an Ogg clip): the mixer's own loader decodes it
+            // here (or says why not).
             LoadNow(clip.name, clip.path);
             continue;
         }

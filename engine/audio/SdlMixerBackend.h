@@ -18,8 +18,8 @@ namespace engine
 
 /// Plays through SDL_mixer: 44100 Hz stereo, one mixer channel per voice, clips loaded once.
 /// The device opens, and short loop clips decode, on a loader thread, so no frame waits for them.
-/// A long loop (a file of kStreamBytes or more: music) is not decoded at all but streamed from its
-/// file as the mixer's one music stream, so it never sits in memory whole; a second long loop
+/// A long loop (kStreamSeconds or more, as its file's header says: music) is not decoded at all but
+/// streamed from its file as the mixer's one music stream, so it never sits in memory whole; a second long loop
 /// while the stream is taken decodes like a short one. Mixer calls are never concurrent: the
 /// loader makes its last one when the device is open, and this backend makes its first only after
 /// seeing that in Advance. A loop whose device or clip is not ready yet counts as sounding and
@@ -29,8 +29,10 @@ namespace engine
 class SdlMixerBackend : public AudioBackend
 {
 public:
-    /// Loop files from this size on are streamed rather than decoded.
-    static constexpr uintmax_t kStreamBytes = 256 * 1024;
+    /// Loops from this length on are streamed rather than decoded. Length, not file size, since
+    /// what streaming saves is the decoded clip (some 176 KB a second at the mixer's format),
+    /// whatever the file's coding: the 16 s music loops stream, every effect decodes.
+    static constexpr float kStreamSeconds = 5.0f;
     /// Opens the default device for `voices` voices (what the game uses).
     static SdlAudioLoader::Opener DefaultDevice(int voices);
     /// Starts opening the device with `open` on the loader thread; returns at once.

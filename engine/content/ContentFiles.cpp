@@ -70,7 +70,7 @@ bool ContentFiles::AssetExists(const std::string& kind, const std::string& name)
         else if (kind == "sprite")
             found = Exists("sprites/" + name + ".svg") || Exists("sprites/" + name + ".png");
         else if (kind == "clip")
-            found = Exists("audio/" + name + ".wav") || Exists("audio/" + name + ".ogg");
+            found = Exists("audio/" + name + ".ogg") || Exists("audio/" + name + ".wav");
         else if (kind == "font")
             found = Exists("fonts/" + name + ".ttf") || Exists("fonts/" + name + ".otf");
     }

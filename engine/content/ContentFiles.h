@@ -29,7 +29,7 @@ public:
     const ContentFile& Read(const std::string& relative);
 
     /// Whether an asset of the kind exists: "template" (templates/<name>.json), "sprite"
-    /// (sprites/<name>.svg or .png), "clip" (audio/<name>.wav or .ogg), "font" (fonts/<name>.ttf or
+    /// (sprites/<name>.svg or .png), "clip" (audio/<name>.ogg or .wav), "font" (fonts/<name>.ttf or
     /// .otf). Unknown kinds do not exist.
     bool AssetExists(const std::string& kind, const std::string& name);
 

@@ -63,8 +63,8 @@ TEST(SdlMixerBackendTest, LoopAskedForBeforeTheDeviceIsOpenSoundsOnceItIs)
 TEST(SdlMixerBackendTest, LongLoopIsStreamedAndASecondLongLoopDecodes)
 {
     std::filesystem::path dir = ClipDir("stream");
-    // 16-bit mono at 22050 Hz: a file just over the streaming size.
-    float seconds = static_cast<float>(SdlMixerBackend::kStreamBytes) / 2.0f / 22050.0f + 0.5f;
+    // Just over the streaming length.
+    float seconds = SdlMixerBackend::kStreamSeconds + 0.5f;
     std::string music = WriteWav(dir, "music", seconds, 22050, true);
     std::string other = WriteWav(dir, "other", seconds, 22050, true);
     ScopedAudioDriver driver("dummy");
@@ -148,7 +148,7 @@ TEST(SdlMixerBackendTest, DecodedClipHasTheBytesTheMixerWouldLoad)
 TEST(SdlMixerBackendTest, PausedChannelsAndMusicHoldAndWhatStartsWhilePausedWaitsToo)
 {
     std::filesystem::path dir = ClipDir("pause");
-    float seconds = static_cast<float>(SdlMixerBackend::kStreamBytes) / 2.0f / 22050.0f + 0.5f;
+    float seconds = SdlMixerBackend::kStreamSeconds + 0.5f;
     std::string music = WriteWav(dir, "music", seconds, 22050, true);
     std::string tick = WriteWav(dir, "tick", 0.5f, 44100, true);
     ScopedAudioDriver driver("dummy");

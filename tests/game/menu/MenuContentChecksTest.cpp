@@ -110,7 +110,7 @@ std::vector<std::string> Check(const json& scene)
     fs::path dir = fs::path(mkdtemp(tmpl)) / "content";
     fs::create_directories(dir / "scenes");
     fs::create_directories(dir / "audio");
-    std::ofstream(dir / "audio/upgrade.wav") << "RIFF";
+    std::ofstream(dir / "audio/upgrade.ogg") << "OggS";
     std::ofstream(dir / "scenes/MainMenu.json") << scene.dump();
     std::vector<std::string> errors = engine::CheckAll(dir.string());
     fs::remove_all(dir.parent_path());

@@ -49,3 +49,12 @@ game_window() {
   done
   return 1
 }
+
+# The EXIT trap of a window smoke test: ends the game ($game, if running) and the display, and
+# removes the test's folder ($work).
+smoke_cleanup() {
+  [ -n "${game:-}" ] && kill "$game" 2>/dev/null
+  stop_display
+  [ -n "${work:-}" ] && rm -rf "$work"
+  return 0
+}

@@ -11,12 +11,7 @@ need_tools Xvfb:xvfb xdotool:xdotool
 work=$(mktemp -d)
 trace=$work/trace.jsonl
 game=
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null
-  stop_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap smoke_cleanup EXIT
 start_display
 
 fail() {

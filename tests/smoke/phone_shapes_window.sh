@@ -12,12 +12,7 @@ source "$SRC/tests/smoke/display.bash"
 need_tools Xvfb:xvfb xdotool:xdotool import:imagemagick
 work=$(mktemp -d)
 game=
-cleanup() {
-  [ -n "$game" ] && kill "$game" 2>/dev/null
-  stop_display
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap smoke_cleanup EXIT
 
 fail() {
   echo "phone shapes ($shape): $1"

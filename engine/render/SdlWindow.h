@@ -19,13 +19,13 @@ class RenderSystem;
 /// window with a renderer that draws the logical screen (engine::Screen) in the window's own shape,
 /// turns mouse and touch into the one pointer of the input system, and paces frames.
 /// The app's loop:
-///     auto window = SdlWindow::Create(1280, 720);        // nullptr: no display, run headless
+///     auto window = SdlWindow::Create(1280, 720, "Game");  // nullptr: no display, run headless
 ///     services.render = window->MakeRenderSystem();
 ///     while (window->PumpEvents(engine.GetInput())) { engine.RunFrame(window->FrameSeconds());
 ///                                                     window->PaceFrame(); }
 /// Starting the renderer is the slowest step of start-up (a software GL builds its pipeline), so a
 /// game may open the window first and start the renderer while other start-up work runs:
-///     auto window = SdlWindow::Open(1280, 720);
+///     auto window = SdlWindow::Open(1280, 720, "Game");
 ///     services.render = window->MakeRenderSystem();     // draws once the renderer exists
 ///     ...build the first scene...
 ///     services.render->Prepare(scene, [&] { window->CreateRenderer(); });
@@ -45,10 +45,10 @@ public:
 
     /// Opens the window titled `title` at `width` x `height` points with its renderer; nullptr
     /// (with a log line) when SDL video or a renderer cannot be had.
-    static std::unique_ptr<SdlWindow> Create(int width, int height, const std::string& title = "Topple");
+    static std::unique_ptr<SdlWindow> Create(int width, int height, const std::string& title);
     /// Opens the window without its renderer (see CreateRenderer); nullptr (with a log line) when
     /// SDL video cannot be had.
-    static std::unique_ptr<SdlWindow> Open(int width, int height, const std::string& title = "Topple");
+    static std::unique_ptr<SdlWindow> Open(int width, int height, const std::string& title);
     /// Starts the window's renderer (at once true when it has one); false (with a log line) when no
     /// renderer can be had. On the thread that opened the window.
     bool CreateRenderer();

@@ -12,13 +12,8 @@ need=()
 command -v chromium-headless-shell >/dev/null || need+=(chromium-headless-shell)
 command -v node >/dev/null || need+=(nodejs)
 command -v npm >/dev/null || need+=(npm)
-if [ ${#need[@]} -gt 0 ]; then
-  echo "web test: installing ${need[*]}" >&2
-  SUDO=""
-  [ "$(id -u)" -ne 0 ] && SUDO="sudo"
-  $SUDO apt-get update -q >&2
-  DEBIAN_FRONTEND=noninteractive $SUDO apt-get install -y -q "${need[@]}" >&2
-fi
+source "$(dirname "$0")/../lib/packages.bash"
+install_packages "web test" "${need[@]}"
 # The DevTools client, at the versions of the lock file.
 if [ ! -d "$TESTS/node_modules" ] || [ "$TESTS/package-lock.json" -nt "$TESTS/node_modules" ]; then
   (cd "$TESTS" && npm ci --no-fund --no-audit --loglevel=error)

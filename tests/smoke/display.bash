@@ -58,3 +58,16 @@ smoke_cleanup() {
   [ -n "${work:-}" ] && rm -rf "$work"
   return 0
 }
+
+# Waits until the trace ($trace) holds at least N lines matching PATTERN (default 1), for at most
+# SECONDS (default 60); calls the test's own `fail` when the game ($game) ends or time runs out.
+wait_for() { # PATTERN WHAT [N] [SECONDS]
+  local pattern=$1 what=$2 n=${3:-1} seconds=${4:-60} i count
+  for ((i = 0; i < seconds * 5; i++)); do
+    count=$(grep -c -- "$pattern" "$trace" 2>/dev/null || true)
+    [ "${count:-0}" -ge "$n" ] && return 0
+    kill -0 "$game" 2>/dev/null || fail "the game ended while waiting for $what"
+    sleep 0.2
+  done
+  fail "no $what within $seconds s"
+}

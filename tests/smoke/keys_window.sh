@@ -20,16 +20,6 @@ fail() {
   tail -5 "$trace" 2>/dev/null | cut -c1-200
   exit 1
 }
-wait_for() { # PATTERN WHAT [N] [SECONDS]
-  local pattern=$1 what=$2 n=${3:-1} seconds=${4:-30} i count
-  for ((i = 0; i < seconds * 5; i++)); do
-    count=$(grep -c -- "$pattern" "$trace" 2>/dev/null || true)
-    [ "${count:-0}" -ge "$n" ] && return 0
-    kill -0 "$game" 2>/dev/null || fail "the game ended while waiting for $what"
-    sleep 0.2
-  done
-  fail "no $what within $seconds s"
-}
 # The game's window once it draws (starting the renderer may make the window anew).
 find_window() {
   window=

@@ -26,17 +26,6 @@ fail() {
   tail -5 "$trace" 2>/dev/null | cut -c1-200
   exit 1
 }
-# Waits until the trace holds at least N lines matching the pattern (default 1).
-wait_for() { # PATTERN WHAT [N] [SECONDS]
-  local pattern=$1 what=$2 n=${3:-1} seconds=${4:-60} i count
-  for ((i = 0; i < seconds * 5; i++)); do
-    count=$(grep -c -- "$pattern" "$trace" 2>/dev/null || true)
-    [ "${count:-0}" -ge "$n" ] && return 0
-    kill -0 "$game" 2>/dev/null || fail "the game ended while waiting for $what"
-    sleep 0.2
-  done
-  fail "no $what within $seconds s"
-}
 
 wait_for '"name":"MainMenu"' "menu scene"
 window=$(game_window) || fail "no game window"

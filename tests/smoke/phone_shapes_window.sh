@@ -31,15 +31,6 @@ lw, lh = (720 * min(W / H, 2.4), 720) if W / H >= design else (1280, 1280 * H / 
 s = min(W / lw, H / lh)
 print(round((x + (lw - 1280) / 2) * s), round((y + (lh - 720) / 2) * s))" "$W" "$H" "$1" "$2"
 }
-wait_for() { # PATTERN WHAT [SECONDS]
-  local pattern=$1 what=$2 seconds=${3:-60} i
-  for ((i = 0; i < seconds * 5; i++)); do
-    grep -q -- "$pattern" "$trace" 2>/dev/null && return 0
-    kill -0 "$game" 2>/dev/null || fail "the game ended while waiting for $what"
-    sleep 0.2
-  done
-  fail "no $what within $seconds s"
-}
 press() { # X Y (window pixels) HOLD
   xdotool mousemove --window "$window" "$1" "$2"
   sleep 0.15
@@ -105,7 +96,7 @@ run_shape() { # NAME W H
   # The stored winning play of main level 1 (tests/levels/jungle/01.txt): pull to (0, 573), let go.
   # shellcheck disable=SC2046
   press $(at 0 573) 0.3
-  wait_for '"result":"win"' "win" 120
+  wait_for '"result":"win"' "win" 1 120
   echo "phone shapes: level 1 won in a ${W} x ${H} window, no bars"
   kill "$game" 2>/dev/null || true
   wait "$game" 2>/dev/null || true

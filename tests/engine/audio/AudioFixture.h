@@ -7,12 +7,22 @@
 #include <cstdint>
 #include <cstdlib>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <fstream>
 #include <numbers>
 #include <string>
 
 namespace testing_support
 {
+
+/// A folder of the running test's own: ctest runs tests side by side, and two writing the same
+/// clip file would read each other's half-written bytes.
+inline std::filesystem::path OwnTempDir()
+{
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    return std::filesystem::path(::testing::TempDir()) /
+           (std::string(test->test_suite_name()) + "." + test->name());
+}
 
 /// Writes a 16-bit mono WAV of `seconds` at `rate` into `dir` as <name>.wav: a 440 Hz tone, or
 /// silence; returns its path.

@@ -96,7 +96,7 @@ TEST_F(AudioSourceTest, PlayOnAwakeFollowsTheObjectOnAndOff)
 
 TEST_F(AudioSourceTest, OneShotEndsAfterItsClipLength)
 {
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "audio_clips";
+    std::filesystem::path dir = testing_support::OwnTempDir();
     testing_support::WriteSilentWav(dir, "short", 0.1f);
     Audio().SetClipDirectory(dir.string());
     engine::AudioSource* s = MakeSource(e, "Button", "short", false);
@@ -121,7 +121,7 @@ TEST_F(AudioSourceTest, DestroyedSourceStopsItsLoop)
 
 TEST_F(AudioSourceTest, PausedSoundsDoNotRunOutAndGoOnWhenResumed)
 {
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "audio_clips";
+    std::filesystem::path dir = testing_support::OwnTempDir();
     testing_support::WriteSilentWav(dir, "short", 0.1f);
     Audio().SetClipDirectory(dir.string());
     engine::AudioSource* s = MakeSource(e, "Button", "short", false);

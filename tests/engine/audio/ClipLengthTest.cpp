@@ -41,7 +41,7 @@ std::string VorbisId(uint32_t rate)
 
 std::string Write(const std::string& name, const std::string& bytes)
 {
-    std::filesystem::path dir = std::filesystem::path(::testing::TempDir()) / "clip_length";
+    std::filesystem::path dir = testing_support::OwnTempDir();
     std::filesystem::create_directories(dir);
     std::string path = (dir / name).string();
     std::ofstream(path, std::ios::binary) << bytes;
@@ -71,7 +71,7 @@ TEST(ClipLengthTest, OggLengthIsTheLastPagesSamplesOverTheRate)
 TEST(ClipLengthTest, WavAndOggOfTheSameSamplesLastTheSame)
 {
     // What the headless backend counts must not change when a clip changes format.
-    std::string wav = testing_support::WriteWav(std::filesystem::path(::testing::TempDir()) / "clip_length",
+    std::string wav = testing_support::WriteWav(testing_support::OwnTempDir(),
                                                 "tone", 0.3f, 44100);
     std::string ogg = Write("tone.ogg", Page(0, VorbisId(44100)) + Page(13230, "a"));
     EXPECT_EQ(engine::ClipSeconds(wav), engine::ClipSeconds(ogg));

@@ -2,12 +2,14 @@
 # Builds the web game's libraries with emscripten from Debian's source packages, once, into a
 # cache folder that later runs reuse: static libraries, headers, pkg-config and CMake files.
 # Prints the folder (the prefix the web build searches) on its last line.
+# The cache is the user's (~/.cache/topple/web-deps, or WEB_DEPS_CACHE), so every checkout and
+# clone on the machine shares one build; its files name the cache folder, never the checkout.
 # Independent libraries build side by side and each with every core: configuring is most of the
 # time and runs one check after another, so the side-by-side builds matter most on few cores.
 set -euo pipefail
 ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 HERE="$ROOT/scripts/web"
-CACHE=${WEB_DEPS_CACHE:-$ROOT/.cache/web-deps}
+CACHE=${WEB_DEPS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/topple/web-deps}
 JOBS=$(nproc)
 
 # Debian source package and the upstream version it must carry. A new version, or a new
@@ -21,6 +23,14 @@ KEY="r$RECIPE"
 for d in sdl2 image mixer ttf freetype box2d sqlite; do KEY+="-$d${VERSION[$d]}"; done
 PREFIX="$CACHE/$KEY"
 
+if [ -f "$PREFIX/.complete" ]; then
+  echo "$PREFIX"
+  exit 0
+fi
+# One build at a time per cache: a second run waits for the first and then takes its result.
+mkdir -p "$CACHE"
+exec 9>"$CACHE/.lock"
+flock 9
 if [ -f "$PREFIX/.complete" ]; then
   echo "$PREFIX"
   exit 0

@@ -38,5 +38,7 @@ node "$TESTS/smoke.mjs" "$url" "$SHOTS_DIR/menu-phone.png"
 # The web app: full screen on a phone and a tablet, offline after the first visit, a new build's
 # cache (serves a copy of the page itself).
 node "$TESTS/offline.mjs" "$OUT" "$SHOTS_DIR"
-node "$TESTS/progress.mjs" "$url" "$SHOTS_DIR/progress-phone.png"
+for device in phone tablet; do
+  node "$TESTS/progress.mjs" "$url" "$SHOTS_DIR/progress-$device.png" $device
+done
 node "$TESTS/life.mjs" "$url" "$SHOTS_DIR/life-phone.png"

@@ -1,15 +1,17 @@
-// Progress survives: on a touch phone, menu -> Jungle -> level 1 -> its stored winning play as a
+// Progress survives: on a touch phone (or tablet), menu -> Jungle -> level 1 -> its stored winning play as a
 // touch drag -> the win with three stars; then the browser is killed as soon as the page has copied
 // the store to IndexedDB (no page-hide, no unload), started again on the same profile, and the
 // stars and coins are there; a reload keeps them too, and the menu shows them.
-// Usage: node progress.mjs URL SCREENSHOT.png
+// Usage: node progress.mjs URL SCREENSHOT.png [phone|tablet]
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { killBrowser, launchBrowser, PHONE } from "./browser.mjs";
+import { killBrowser, launchBrowser, PHONE, TABLET } from "./browser.mjs";
 import { failOnErrors, openGame, pref, tapUntil, touch, waitFor, waitForEvent } from "./game.mjs";
 
-const [url, shot] = process.argv.slice(2);
+const [url, shot, deviceName = "phone"] = process.argv.slice(2);
+const DEVICE = { phone: PHONE, tablet: TABLET }[deviceName];
+if (!DEVICE) throw new Error(`no device named ${deviceName}: say phone or tablet`);
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 const kStars = "Stars0"; // level 1 of the Jungle chapter (GameManagerOutcome counts from 0)
 
@@ -20,7 +22,7 @@ function check(what, got, want) {
 async function open(profile) {
   const browser = await launchBrowser({ userDataDir: profile });
   const page = await browser.newPage();
-  await page.setViewport(PHONE);
+  await page.setViewport(DEVICE);
   return { browser, game: await openGame(page, url) };
 }
 
@@ -31,14 +33,14 @@ try {
   ({ browser, game } = await open(profile));
   check("a new profile's stars", await pref(game, kStars), null);
   await sleep(1000); // the menu's strip settles
-  await tapUntil(game, PHONE, "click on the Jungle card", 240, 376, { ev: "click", path: "Canvas/Strip/Pages/Home/Cards/Jungle/Card" });
+  await tapUntil(game, DEVICE, "click on the Jungle card", 240, 376, { ev: "click", path: "Canvas/Strip/Pages/Home/Cards/Jungle/Card" });
   await sleep(2500); // the strip glides to the first level page
-  await tapUntil(game, PHONE, "the level", 360, 230, { ev: "scene", name: "Main" });
+  await tapUntil(game, DEVICE, "the level", 360, 230, { ev: "scene", name: "Main" });
   if (!game.trace.some((l) => l.ev === "click" && l.path === "Canvas/Strip/Pages/Jungle1/Levels/Level1"))
     throw new Error("another level than 1 was picked");
   await sleep(1500);
   // tests/levels/jungle/01.txt: press at (0, 573), let go 10 frames later.
-  await touch(game, PHONE, 0, 573, 170);
+  await touch(game, DEVICE, 0, 573, 170);
   await waitForEvent(game, "win", { ev: "outcome", result: "win" }, 0, 120000);
   const win = game.trace.find((l) => l.ev === "outcome");
   check("stars of the win", win.stars, 3);
@@ -49,7 +51,7 @@ try {
   // Killed once the page says every committed write is in IndexedDB: nothing runs on the way out.
   await game.page.waitForFunction(() => Module.toppleStore.settled(), { timeout: 30000, polling: 50 });
   await killBrowser(browser);
-  console.log(`web progress: level 1 won with 3 stars, ${coins} coins; the browser killed`);
+  console.log(`web progress (${deviceName}): level 1 won with 3 stars, ${coins} coins; the browser killed`);
 
   ({ browser, game } = await open(profile));
   check("stars after the browser was killed", await pref(game, kStars), 3);
@@ -78,7 +80,7 @@ try {
   await sleep(1000);
   await game.page.screenshot({ path: shot });
   failOnErrors(game);
-  console.log(`web progress: after the kill and a reload the store has 3 stars and ${coins} coins, the card ${done.text}; screenshot ${shot}`);
+  console.log(`web progress (${deviceName}): after the kill and a reload the store has 3 stars and ${coins} coins, the card ${done.text}; screenshot ${shot}`);
 } finally {
   if (browser) await browser.close().catch(() => {});
   rmSync(profile, { recursive: true, force: true });

@@ -24,6 +24,9 @@ public:
     virtual void SetPaused(bool paused) = 0;
     /// Lets `realSeconds` of unscaled time pass (backends without a device count clip time here).
     virtual void Advance(float realSeconds) = 0;
+    /// Says that the clip `name` (file `path`) may be asked for: an output that must decode clips
+    /// may do it ahead, in the background, so that the first play finds it ready.
+    virtual void Prepare(const std::string& /*name*/, const std::string& /*path*/) {}
     /// Blocks until an output that gets ready in the background is ready or known missing.
     virtual void WaitUntilReady() {}
     /// The process ends right after this backend: its destructor may leave to the operating

@@ -7,9 +7,27 @@
 #include "engine/runtime/Engine.h"
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <set>
 
 namespace engine
 {
+
+void AudioSystem::SetClipDirectory(std::string directory)
+{
+    m_clipDirectory = std::move(directory);
+    m_files.clear();
+    std::error_code ec;
+    std::set<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_clipDirectory, ec))
+    {
+        const std::filesystem::path& p = entry.path();
+        if (p.extension() == ".ogg" || p.extension() == ".wav")
+            names.insert(p.stem().string());
+    }
+    for (const std::string& name : names)
+        m_backend->Prepare(name, ClipFile(name));
+}
 
 static float Clamp01(float v)
 {

@@ -53,12 +53,9 @@ public:
     /// Per-frame upkeep: sources of switched-off or destroyed objects stop, finished voices are freed.
     void Update(Scene& scene);
 
-    /// The folder in which clips are looked up by name.
-    void SetClipDirectory(std::string directory)
-    {
-        m_clipDirectory = std::move(directory);
-        m_files.clear();
-    }
+    /// The folder in which clips are looked up by name; its clips are offered to the backend to
+    /// prepare ahead (AudioBackend::Prepare).
+    void SetClipDirectory(std::string directory);
     const std::string& GetClipDirectory() const { return m_clipDirectory; }
 
     /// Pauses every sound, music included, where it is (the app left the screen), or lets them go

@@ -19,10 +19,11 @@ struct SdlAudioLoader::State
     MixFormat format; ///< once the open succeeded
 };
 
-SdlAudioLoader::SdlAudioLoader(Opener open, bool ownThread) : m_state(std::make_shared<State>())
+SdlAudioLoader::SdlAudioLoader(Opener open, bool ownThread, Decoder decode)
+    : m_state(std::make_shared<State>()), m_decode(std::move(decode))
 {
     if (ownThread)
-        m_thread = std::thread(Run, m_state, std::move(open));
+        m_thread = std::thread(Run, m_state, std::move(open), m_decode);
     else
         Open(*m_state, open);
 }
@@ -55,7 +56,7 @@ bool SdlAudioLoader::Open(State& state, const Opener& open)
     return result.ok;
 }
 
-void SdlAudioLoader::Run(std::shared_ptr<State> state, Opener open)
+void SdlAudioLoader::Run(std::shared_ptr<State> state, Opener open, Decoder decode)
 {
     if (!Open(*state, open))
         return;
@@ -71,7 +72,7 @@ void SdlAudioLoader::Run(std::shared_ptr<State> state, Opener open)
         state->decoding = true;
         lock.unlock();
         Decoded clip{name, path, nullptr, 0};
-        clip.samples = DecodeWav(path, format, clip.bytes);
+        clip.samples = decode(path, format, clip.bytes);
         lock.lock();
         state->decoding = false;
         state->done.push_back(std::move(clip));
@@ -101,7 +102,7 @@ void SdlAudioLoader::Request(const std::string& name, const std::string& path)
         if (!m_state->open || !m_state->open->ok || m_state->stop)
             return;
         Decoded clip{name, path, nullptr, 0};
-        clip.samples = DecodeWav(path, m_state->format, clip.bytes);
+        clip.samples = m_decode(path, m_state->format, clip.bytes);
         m_state->done.push_back(std::move(clip));
         return;
     }

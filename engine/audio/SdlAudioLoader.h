@@ -12,10 +12,9 @@ namespace engine
 {
 
 /// The slow part of SDL sound on its own thread, so that the game's first frame does not wait for
-/// it: first the device opens (through the given opener, the only mixer call made here), then
-/// WAV clips are decoded to the device's format on request. Once the open is known, every mixer
-/// call belongs to the thread that owns the loader; decoding uses plain SDL only, so an Ogg clip
-/// comes back without samples and its owner has the mixer decode it.
+/// it: first the device opens (through the given opener), then clips are decoded to the device's
+/// format on request (through the given decoder: WAV with plain SDL by default; the mixer's
+/// backend adds its Ogg decoder). A clip the decoder cannot read comes back without samples.
 /// A build without helper threads (the web, where the device must open on the main thread anyway)
 /// does both on the owner's thread instead: the open in the constructor, each decode in Request.
 class SdlAudioLoader
@@ -23,6 +22,9 @@ class SdlAudioLoader
 public:
     /// Opens the device; fills `format` (true) or `error` (false). Runs on the loader's thread.
     using Opener = std::function<bool(MixFormat& format, std::string& error)>;
+    /// Decodes the file `path` to `to`, setting `bytes`; nullptr when it cannot. Runs on the
+    /// loader's thread, only after a successful open.
+    using Decoder = std::function<SampleBuffer(const std::string& path, const MixFormat& to, uint32_t& bytes)>;
 
     struct OpenResult
     {
@@ -40,7 +42,7 @@ public:
     };
 
     /// Starts the thread, which opens the device at once; without `ownThread`, opens it here.
-    explicit SdlAudioLoader(Opener open, bool ownThread = kHelperThreads);
+    explicit SdlAudioLoader(Opener open, bool ownThread = kHelperThreads, Decoder decode = DecodeWav);
     /// Stops after the job in hand and waits for the thread (unless abandoned).
     ~SdlAudioLoader();
     SdlAudioLoader(const SdlAudioLoader&) = delete;
@@ -65,8 +67,9 @@ private:
     struct State;
     /// Opens the device and records how it went; true when it opened.
     static bool Open(State& state, const Opener& open);
-    static void Run(std::shared_ptr<State> state, Opener open);
+    static void Run(std::shared_ptr<State> state, Opener open, Decoder decode);
     std::shared_ptr<State> m_state;
+    Decoder m_decode; ///< used here when there is no thread
     std::thread m_thread;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/audio/ClipLength.h"
+#include "engine/audio/MixerClipDecode.h"
 #include "engine/core/Log.h"
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -40,7 +41,7 @@ SdlAudioLoader::Opener SdlMixerBackend::DefaultDevice(int voices)
 }
 
 SdlMixerBackend::SdlMixerBackend(int voices, SdlAudioLoader::Opener open)
-    : m_loader(std::move(open)), m_waiting(static_cast<size_t>(voices))
+    : m_loader(std::move(open), kHelperThreads, DecodeMixerClip), m_waiting(static_cast<size_t>(voices))
 {
 }
 
@@ -186,8 +187,28 @@ void SdlMixerBackend::Advance(float realSeconds)
         m_silent->Advance(realSeconds);
     if (m_device != Device::Open)
         return;
+    RequestPrepared(!kHelperThreads);
     TakeDecoded();
     StartWaiting();
+}
+
+void SdlMixerBackend::Prepare(const std::string& name, const std::string& path)
+{
+    if (!path.empty() && ClipSeconds(path) < kStreamSeconds)
+        m_prepared.emplace_back(name, path);
+}
+
+void SdlMixerBackend::RequestPrepared(bool oneOnly)
+{
+    while (!m_prepared.empty())
+    {
+        auto [name, path] = std::move(m_prepared.front());
+        m_prepared.pop_front();
+        bool requested = !m_chunks.count(name) && !m_requested.count(name);
+        Want(name, path);
+        if (requested && oneOnly)
+            return;
+    }
 }
 
 void SdlMixerBackend::WaitUntilReady()
@@ -196,6 +217,7 @@ void SdlMixerBackend::WaitUntilReady()
         TakeOpen(m_loader.WaitOpen());
     if (m_device != Device::Open)
         return;
+    RequestPrepared(false);
     m_loader.WaitIdle();
     TakeDecoded();
     StartWaiting();
@@ -230,8 +252,7 @@ void SdlMixerBackend::TakeDecoded()
         Mix_Chunk* chunk = clip.samples ? Mix_QuickLoad_RAW(clip.samples.get(), clip.bytes) : nullptr;
         if (!chunk)
         {
-            // Not a WAV SDL reads by itself (an Ogg clip): the mixer's own loader decodes it
-            // here (or says why not).
+            // The loader could not read it: the mixer tries once more here and says why not.
             LoadNow(clip.name, clip.path);
             continue;
         }

@@ -3,6 +3,7 @@
 #include "engine/audio/HeadlessAudioBackend.h"
 #include "engine/audio/SdlAudioLoader.h"
 #include <cstdint>
+#include <deque>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,12 +18,15 @@ namespace engine
 {
 
 /// Plays through SDL_mixer: 44100 Hz stereo, one mixer channel per voice, clips loaded once.
-/// The device opens, and short loop clips decode, on a loader thread, so no frame waits for them.
+/// The device opens, and short clips decode, on a loader thread, so no frame waits for them: the
+/// clips the game says it may play (Prepare) are decoded ahead once the device is open (one a
+/// frame where there is no thread, so no frame takes them all), and a one-shot asked for before its
+/// clip is ready is decoded at once.
 /// A long loop (kStreamSeconds or more, as its file's header says: music) is not decoded at all but
 /// streamed from its file as the mixer's one music stream, so it never sits in memory whole; a second long loop
-/// while the stream is taken decodes like a short one. Mixer calls are never concurrent: the
-/// loader makes its last one when the device is open, and this backend makes its first only after
-/// seeing that in Advance. A loop whose device or clip is not ready yet counts as sounding and
+/// while the stream is taken decodes like a short one. This backend makes its first mixer call
+/// only after seeing the device open in Advance; after that the loader's only mixer calls load
+/// clips (DecodeMixerClip), which share nothing with playing. A loop whose device or clip is not ready yet counts as sounding and
 /// starts (at its latest volume) as soon as both are; a one-shot asked for before the device is
 /// open is dropped, as it would be over by then. Without a device: one log line, then silent play
 /// like the headless backend.
@@ -50,8 +54,11 @@ public:
     void SetPaused(bool paused) override;
     /// Takes up the device and decoded clips once they are ready, and starts the waiting loops.
     void Advance(float realSeconds) override;
-    /// Blocks until the device is open (or known missing) and every clip asked for is decoded.
+    /// Blocks until the device is open (or known missing) and every clip asked for or prepared is
+    /// decoded.
     void WaitUntilReady() override;
+    /// Queues a short clip to decode ahead; long ones (streamed) are left alone.
+    void Prepare(const std::string& name, const std::string& path) override;
     void SkipTeardownAtExit() override { m_atExit = true; }
 
 private:
@@ -71,6 +78,9 @@ private:
     };
     void TakeOpen(const SdlAudioLoader::OpenResult& open);
     void TakeDecoded();
+    /// Hands the loader the prepared clips: all, or only the next (where it decodes on this thread,
+    /// so that one frame takes one clip's decoding).
+    void RequestPrepared(bool oneOnly);
     void StartWaiting();
     void Want(const std::string& name, const std::string& path);
     Mix_Chunk* LoadNow(const std::string& name, const std::string& path);
@@ -89,6 +99,7 @@ private:
     std::unordered_map<std::string, Mix_Chunk*> m_chunks; ///< nullptr: failed once, not tried again
     std::vector<SampleBuffer> m_samples;         ///< what the chunks made from decoded clips point into
     std::unordered_set<std::string> m_requested; ///< clips given to the loader
+    std::deque<std::pair<std::string, std::string>> m_prepared; ///< name, path: still to request
     int m_streamVoice = -1;                      ///< the voice that has the music stream
     Mix_Music* m_stream = nullptr;               ///< the stream's music, while it has one
 };

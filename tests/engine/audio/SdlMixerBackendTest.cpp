@@ -1,5 +1,6 @@
 #include "engine/audio/SdlMixerBackend.h"
 #include "AudioFixture.h"
+#include "engine/audio/MixerClipDecode.h"
 #include "engine/audio/SdlWavDecode.h"
 #include "engine/core/Log.h"
 #include <SDL.h>
@@ -141,6 +142,38 @@ TEST(SdlMixerBackendTest, DecodedClipHasTheBytesTheMixerWouldLoad)
     }
     uint32_t bytes = 0;
     EXPECT_FALSE(engine::DecodeWav(ClipDir("decode") / "none.wav", format, bytes));
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+TEST(SdlMixerBackendTest, PreparedClipsAreDecodedAheadAndTheFirstPlayFindsThemReady)
+{
+    ScopedAudioDriver driver("dummy");
+    std::filesystem::path dir = ClipDir("prepare");
+    std::string wav = WriteWav(dir, "tick", 0.05f, 22050, true);
+    std::string longLoop = WriteWav(dir, "music", SdlMixerBackend::kStreamSeconds + 1.0f);
+    {
+        SdlMixerBackend b(kVoices, SdlMixerBackend::DefaultDevice(kVoices));
+        b.Prepare("click", TOPPLE_OGG_CLIP);
+        b.Prepare("tick", wav);
+        b.Prepare("music", longLoop);
+        b.WaitUntilReady();
+        // No path: a clip that was not prepared could not be loaded now.
+        EXPECT_TRUE(b.Start(0, "click", "", 1.0f, false)) << "the Ogg clip decoded ahead";
+        EXPECT_TRUE(b.Start(1, "tick", "", 1.0f, false)) << "the WAV clip decoded ahead";
+        EXPECT_FALSE(b.Start(2, "music", "", 1.0f, false)) << "a streamed clip is not decoded";
+    }
+    MixFormat format;
+    std::string error;
+    ASSERT_TRUE(SdlMixerBackend::DefaultDevice(kVoices)(format, error)) << error;
+    uint32_t bytes = 0;
+    engine::SampleBuffer decoded = engine::DecodeMixerClip(TOPPLE_OGG_CLIP, format, bytes);
+    Mix_Chunk* loaded = Mix_LoadWAV(TOPPLE_OGG_CLIP);
+    ASSERT_TRUE(decoded && loaded);
+    ASSERT_EQ(bytes, loaded->alen);
+    EXPECT_EQ(std::memcmp(decoded.get(), loaded->abuf, bytes), 0);
+    Mix_FreeChunk(loaded);
+    EXPECT_FALSE(engine::DecodeMixerClip((dir / "none.ogg").string(), format, bytes));
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }

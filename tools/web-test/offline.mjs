@@ -90,7 +90,7 @@ try {
   await phone.page.setOfflineMode(true);
   const fromNetwork = [];
   phone.page.on("response", (r) => { if (!r.fromServiceWorker()) fromNetwork.push(r.url()); });
-  phone.page.on("requestfailed", (r) => fromNetwork.push(`${r.url()} (failed)`));
+  phone.page.on("requestfailed", (r) => fromNetwork.push(`${r.url()} (failed: ${r.failure()?.errorText}, ${r.resourceType()}, frame ${r.frame()?.url()})`));
   const again = firstFrames(phone.page);
   await phone.page.reload();
   await again;

@@ -4,7 +4,7 @@ set -euo pipefail
 PACKAGES=(build-essential cmake pkg-config git
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   clang-16 ccache
-  libbox2d-dev libsqlite3-dev nlohmann-json3-dev fonts-dejavu-core libvorbis-dev
+  libbox2d-dev libsqlite3-dev nlohmann-json3-dev fonts-dejavu-core fonttools libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   sqlite3 xvfb xauth xdotool imagemagick librsvg2-common python3)
 source "$(dirname "$0")/lib/packages.bash"

@@ -4,7 +4,7 @@
 # rsvg-convert for the page's icons.
 set -euo pipefail
 PACKAGES=(emscripten dpkg-dev tcl build-essential cmake pkg-config python3
-  nlohmann-json3-dev fonts-dejavu-core librsvg2-bin)
+  nlohmann-json3-dev fonts-dejavu-core fonttools librsvg2-bin)
 source "$(dirname "$0")/../lib/packages.bash"
 mapfile -t missing < <(missing_packages "${PACKAGES[@]}")
 install_packages web "${missing[@]}"

@@ -108,6 +108,6 @@ TEST(Paths, TheFontShipsInTheContentFolderWithItsLicence)
     std::string content = app::FindContentDir("");
     std::string font = app::FontFile(content);
     EXPECT_EQ(font.rfind(content + "/fonts/", 0), 0u) << font;
-    EXPECT_GT(fs::file_size(font), 100000u) << font;
+    EXPECT_GT(fs::file_size(font), 20000u) << font;
     EXPECT_TRUE(fs::is_regular_file(fs::path(font).parent_path() / "LICENSE-DejaVu.txt"));
 }

@@ -1,4 +1,5 @@
-// The two reward grants.
+// The two reward grants. Each adds `rewardCoins` to the coin balance, which is what the player
+// sees and spends; "Cash", "TotalReward", "Score" and "Reward" are counters that nothing reads.
 #include "game/ads/AdsController.h"
 #include "game/progress/PlayerPrefManager.h"
 
@@ -7,6 +8,7 @@ namespace game
 
 void AdsController::OnRewardVideoCompleted(int)
 {
+    PlayerPrefManager::SetCoins(rewardCoins);
     PlayerPrefManager::AddInt("Score", 10);
     PlayerPrefManager::AddInt("Cash", 50);
     PlayerPrefManager::AddInt("TotalReward", 100);
@@ -15,6 +17,7 @@ void AdsController::OnRewardVideoCompleted(int)
 
 void AdsController::GivenRewardSecondary()
 {
+    PlayerPrefManager::SetCoins(rewardCoins);
     PlayerPrefManager::AddInt("Reward", rewardValue);
     PlayerPrefManager::AddInt("Cash", 50);
     PlayerPrefManager::AddInt("TotalReward", 100);

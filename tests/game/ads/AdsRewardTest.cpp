@@ -1,4 +1,5 @@
 #include "AdsFixture.h"
+#include "engine/ui/Text.h"
 #include <climits>
 
 using ads_testing::AdsFixture;
@@ -81,6 +82,11 @@ TEST_P(WatchedAd, PaysThroughTheListenersOnlyWhenWatchedAndANewAdIsAskedFor)
     Run(2.0f); // the next ad loads meanwhile
     ASSERT_GT(Controller().rewardCoins, 0) << "the shipped controller pays coins";
     EXPECT_EQ(Pref("Coins"), toTheEnd ? Controller().rewardCoins : 0) << "once for one video";
+    if (toTheEnd)
+    {
+        const std::string said = e.GetScene().Find("AdRewardGiven/Message")->GetComponent<engine::Text>()->text;
+        EXPECT_NE(said.find("+" + std::to_string(Controller().rewardCoins) + " coins"), std::string::npos) << said;
+    }
     EXPECT_EQ(Pref("Score"), toTheEnd ? 10 : 0);
     EXPECT_EQ(Pref("Cash"), toTheEnd ? 50 : 0);
     EXPECT_EQ(Count(kRewardGiven), toTheEnd ? 1 : 0);

@@ -60,8 +60,9 @@ void CheckRewardAndRetry(const AdsController& c, std::vector<std::string>& error
         errors.push_back(at + "needs rewardCoins above 0: a watched video adds them to the coin balance");
     for (const engine::Binding& b : c.OnAdFailedToLoadEvent.listeners)
         if (b.component == "AdsController" && b.op == "RequestAndLoadRewardedAd")
-            errors.push_back(at + "OnAdFailedToLoadEvent calls RequestAndLoadRewardedAd: bind RetryRewardedAdLoad, "
-                                  "which waits longer after each failure");
+            errors.push_back(
+                at + "OnAdFailedToLoadEvent calls RequestAndLoadRewardedAd: bind RetryRewardedAdLoad, "
+                     "which waits longer after each failure");
 }
 
 void CheckAdsContent(engine::Scene& scene, const std::string&, std::vector<std::string>& errors)

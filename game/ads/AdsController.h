@@ -72,8 +72,8 @@ public:
     /// Reward grant A: +rewardCoins "Coins" (the balance the menu shows), +10 "Score", +50 "Cash",
     /// +100 "TotalReward", the reward-given overlay (at most one). The argument plays no part.
     void OnRewardVideoCompleted(int rewardgiven);
-    /// Reward grant B: +rewardCoins "Coins", +rewardValue "Reward", +50 "Cash", +100 "TotalReward", the reward-given
-    /// overlay (at most one).
+    /// Reward grant B: +rewardCoins "Coins", +rewardValue "Reward", +50 "Cash", +100 "TotalReward", the
+    /// reward-given overlay (at most one).
     void GivenRewardSecondary();
 
     /// The ad held now (none before start-up).

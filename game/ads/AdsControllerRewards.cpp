@@ -18,7 +18,8 @@ void ShowCoinsPaid(engine::SceneObject* overlay, int coins)
     const std::string mark = "{coins}";
     if (auto* text = overlay->GetComponent<engine::Text>())
         if (size_t at = text->text.find(mark); at != std::string::npos)
-            text->SetText(text->text.substr(0, at) + std::to_string(coins) + text->text.substr(at + mark.size()));
+            text->SetText(text->text.substr(0, at) + std::to_string(coins) +
+                          text->text.substr(at + mark.size()));
     for (engine::Transform* child : overlay->transform.GetChildren())
         ShowCoinsPaid(child->GetOwner(), coins);
 }

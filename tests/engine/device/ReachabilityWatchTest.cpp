@@ -1,5 +1,5 @@
-#include "engine/device/Device.h"
 #include "engine/device/ReachabilityWatch.h"
+#include "engine/device/Device.h"
 #include <gtest/gtest.h>
 #include <vector>
 

@@ -59,7 +59,8 @@ void ExpectGaps(const std::vector<float>& gaps, const std::vector<float>& expect
 {
     ASSERT_EQ(gaps.size(), expected.size()) << ::testing::PrintToString(gaps);
     for (size_t i = 0; i < gaps.size(); ++i)
-        EXPECT_NEAR(gaps[i], expected[i], 2.0f / 60.0f) << "gap " << i << " of " << ::testing::PrintToString(gaps);
+        EXPECT_NEAR(gaps[i], expected[i], 2.0f / 60.0f)
+            << "gap " << i << " of " << ::testing::PrintToString(gaps);
 }
 
 /// With the game running or paused (time scale 0: the pause panel).
@@ -106,7 +107,8 @@ TEST_F(AdsRetry, ALoadThatSucceedsStartsTheWaitsAfresh)
     RunFor(0.5f);
     int loads = Network().GetRecord().loads;
     RunFor(5.0f);
-    EXPECT_EQ(Network().GetRecord().loads, loads) << "nothing was asked for since (the new load fails at 1 s)";
+    EXPECT_EQ(Network().GetRecord().loads, loads)
+        << "nothing was asked for since (the new load fails at 1 s)";
 }
 
 TEST_F(AdsRetry, OfflineTheWaitsGrowAndTheNetworksReturnAsksAtOnce)

@@ -84,8 +84,10 @@ TEST_P(WatchedAd, PaysThroughTheListenersOnlyWhenWatchedAndANewAdIsAskedFor)
     EXPECT_EQ(Pref("Coins"), toTheEnd ? Controller().rewardCoins : 0) << "once for one video";
     if (toTheEnd)
     {
-        const std::string said = e.GetScene().Find("AdRewardGiven/Message")->GetComponent<engine::Text>()->text;
-        EXPECT_NE(said.find("+" + std::to_string(Controller().rewardCoins) + " coins"), std::string::npos) << said;
+        const std::string said =
+            e.GetScene().Find("AdRewardGiven/Message")->GetComponent<engine::Text>()->text;
+        EXPECT_NE(said.find("+" + std::to_string(Controller().rewardCoins) + " coins"), std::string::npos)
+            << said;
     }
     EXPECT_EQ(Pref("Score"), toTheEnd ? 10 : 0);
     EXPECT_EQ(Pref("Cash"), toTheEnd ? 50 : 0);

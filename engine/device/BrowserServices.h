@@ -9,6 +9,8 @@ class BrowserReachability : public IReachability
 {
 public:
     bool IsReachable() override;
+    /// A flag the browser keeps: asked every frame, so the game sees the network back at once.
+    bool IsCheap() const override { return true; }
 };
 
 /// Opens links in a new tab of the browser; web builds only. The link reaches the page's script

@@ -2,6 +2,7 @@
 #include "engine/device/AdSdk.h"
 #include "engine/device/Analytics.h"
 #include "engine/device/MainThreadQueue.h"
+#include "engine/device/ReachabilityWatch.h"
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -22,6 +23,8 @@ class IReachability
 public:
     virtual ~IReachability() = default;
     virtual bool IsReachable() = 0;
+    /// Whether asking costs next to nothing, so the device's watch may ask every frame.
+    virtual bool IsCheap() const { return false; }
 };
 
 /// Opens a link in the platform's browser. Returns false (the caller logs) when it could not.
@@ -57,6 +60,8 @@ class Device
 public:
     Platform platform = Platform::Other;
     std::unique_ptr<IReachability> reachability;
+    /// Follows `reachability` once per frame (DeliverEvents): when the network comes back.
+    ReachabilityWatch network;
     std::unique_ptr<IUrlOpener> urlOpener;
     /// Where custom events go; none drops them (they still reach the trace).
     std::unique_ptr<IAnalytics> analytics;
@@ -77,8 +82,9 @@ public:
     /// Replaces the ad SDK with the simulated network of these settings (its events handed to the
     /// main thread); with Fill::Offline the device also reports no network.
     void UseSimulatedAds(const SimulatedAdSettings& settings);
-    /// The frame loop's hand-over point: ticks the ad SDK with the frame's unscaled seconds, then
-    /// runs every call that other threads posted to the main thread, in order.
+    /// The frame loop's hand-over point: ticks the reachability watch and the ad SDK with the
+    /// frame's unscaled seconds, then runs every call that other threads posted to the main
+    /// thread, in order.
     void DeliverEvents(float realSeconds);
     /// Opens a link with the opener; on failure logs one line and changes nothing else.
     bool OpenURL(const std::string& url);

@@ -25,6 +25,7 @@ void Device::UseSimulatedAds(const SimulatedAdSettings& settings)
 
 void Device::DeliverEvents(float realSeconds)
 {
+    network.Tick(reachability.get(), realSeconds);
     if (ads)
         ads->Pump(realSeconds);
     mainThread.Drain();

@@ -51,12 +51,29 @@ void CheckOverlays(const AdsController& c, std::vector<std::string>& errors)
     }
 }
 
+/// A watched video must pay what the player sees, and a failed load must not ask again at once
+/// (without network or fill that is one request per load time for as long as the game runs).
+void CheckRewardAndRetry(const AdsController& c, std::vector<std::string>& errors)
+{
+    std::string at = "'" + c.GetSceneObject()->GetPath() + "' AdsController ";
+    if (c.rewardCoins <= 0)
+        errors.push_back(at + "needs rewardCoins above 0: a watched video adds them to the coin balance");
+    for (const engine::Binding& b : c.OnAdFailedToLoadEvent.listeners)
+        if (b.component == "AdsController" && b.op == "RequestAndLoadRewardedAd")
+            errors.push_back(
+                at + "OnAdFailedToLoadEvent calls RequestAndLoadRewardedAd: bind RetryRewardedAdLoad, "
+                     "which waits longer after each failure");
+}
+
 void CheckAdsContent(engine::Scene& scene, const std::string&, std::vector<std::string>& errors)
 {
     for (auto& o : scene.GetObjects())
         for (auto& comp : o->GetComponents())
             if (auto* c = dynamic_cast<AdsController*>(comp.get()))
+            {
                 CheckOverlays(*c, errors);
+                CheckRewardAndRetry(*c, errors);
+            }
 }
 } // namespace
 

@@ -89,6 +89,7 @@ engine::AdRequest AdsController::CreateAdRequest()
 
 void AdsController::RequestAndLoadRewardedAd()
 {
+    retryIn = -1.0f; // this request is the retry, or makes a pending one needless
     engine::Device& device = engine::Engine::Current().GetDevice();
     if (!device.ads)
     {
@@ -105,13 +106,25 @@ void AdsController::RequestAndLoadRewardedAd()
             (c->*list).Raise();
     };
     engine::RewardedAdEvents events;
-    events.loaded = [raise] { raise(&AdsController::OnAdLoadedEvent); };
+    events.loaded = [self, raise]
+    {
+        if (AdsController* c = self.Get())
+            c->loadBackoff.Reset();
+        raise(&AdsController::OnAdLoadedEvent);
+    };
     events.failedToLoad = [raise](const engine::AdError&) { raise(&AdsController::OnAdFailedToLoadEvent); };
     events.opening = [raise] { raise(&AdsController::OnAdOpeningEvent); };
     events.failedToShow = [raise](const engine::AdError&) { raise(&AdsController::OnAdFailedToShowEvent); };
     events.closed = [raise] { raise(&AdsController::OnAdClosedEvent); };
-    events.userEarnedReward = [raise](const engine::AdReward&)
-    { raise(&AdsController::OnUserEarnedRewardEvent); };
+    // One ad pays once, even from an SDK that reports the reward again (say, on closing).
+    auto paid = std::make_shared<bool>(false);
+    events.userEarnedReward = [raise, paid](const engine::AdReward&)
+    {
+        if (*paid)
+            return;
+        *paid = true;
+        raise(&AdsController::OnUserEarnedRewardEvent);
+    };
     rewardedAd->SetEvents(std::move(events));
     rewardedAd->LoadAd(CreateAdRequest());
 }

@@ -5,6 +5,8 @@
 #include "engine/core/Ref.h"
 #include "engine/device/AdSdk.h"
 #include "engine/device/Device.h"
+#include "game/ads/AdLoadBackoff.h"
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -36,6 +38,13 @@ public:
     engine::ListenerList OnAdClosedEvent;
 
     int rewardValue = 0; ///< what GivenRewardSecondary adds to "Reward"
+    /// Coins that each reward grant adds to the player's balance ("Coins"); set in the content.
+    int rewardCoins = 0;
+    /// Waits before asking again for an ad that failed to load (RetryRewardedAdLoad): the first,
+    /// doubling after each failure up to the longest; in real seconds, so a paused game still
+    /// counts them.
+    float loadRetrySeconds = 5.0f;
+    float loadRetryMaxSeconds = 300.0f;
     engine::TemplateRef AdloadingScreen;
     engine::TemplateRef nointernetconnect;
     engine::TemplateRef novideoload;
@@ -51,16 +60,20 @@ public:
     /// Creates a new rewarded ad for the unit of `Test` and the platform, wires its six events to
     /// the listener lists and starts loading it with a fresh request. The ad held before is dropped.
     void RequestAndLoadRewardedAd();
+    /// For a failed load: asks for a new ad after the next wait of the backoff (see
+    /// loadRetrySeconds), or at once when the network comes back meanwhile. A load that succeeds
+    /// starts the waits afresh; any request made meanwhile calls the pending one off.
+    void RetryRewardedAdLoad();
     /// Asks for the ad: offline, the no-internet overlay (at most one); else the loading overlay (at
     /// most one) and, `delay_in_ADs` later, the ad if it is loaded or else the no-video overlay.
     void ShowRewardedAd_PrimaryPriority();
     /// The same as ShowRewardedAd_PrimaryPriority, with its own routine.
     void ShowRewardedAd_SecondaryPriority();
-    /// Reward grant A: +10 "Score", +50 "Cash", +100 "TotalReward", the reward-given overlay (at
-    /// most one). The argument plays no part.
+    /// Reward grant A: +rewardCoins "Coins" (the balance the menu shows), +10 "Score", +50 "Cash",
+    /// +100 "TotalReward", the reward-given overlay (at most one). The argument plays no part.
     void OnRewardVideoCompleted(int rewardgiven);
-    /// Reward grant B: +rewardValue "Reward", +50 "Cash", +100 "TotalReward", the reward-given
-    /// overlay (at most one).
+    /// Reward grant B: +rewardCoins "Coins", +rewardValue "Reward", +50 "Cash", +100 "TotalReward", the
+    /// reward-given overlay (at most one).
     void GivenRewardSecondary();
 
     /// The ad held now (none before start-up).
@@ -70,9 +83,13 @@ public:
     engine::SceneObject* GetNoInternetOverlay() const { return obnointernet.Get(); }
     engine::SceneObject* GetNoVideoOverlay() const { return obnovideo.Get(); }
     engine::SceneObject* GetRewardGivenOverlay() const { return obrewardgiven.Get(); }
+    /// Real seconds until the pending retry of a failed load; negative when none is pending.
+    float SecondsToRetry() const { return retryIn; }
 
     void OnCreate() override;
     void OnStart() override;
+    /// Counts down a pending retry (real time), or makes it at once when the network came back.
+    void OnUpdate() override;
 
 private:
     engine::AdRequest CreateAdRequest();
@@ -91,6 +108,9 @@ private:
     ObjectRef obnointernet;
     ObjectRef obnovideo;
     ObjectRef obrewardgiven;
+    AdLoadBackoff loadBackoff;
+    float retryIn = -1.0f;
+    uint64_t networkReturnsAtFailure = 0;
     static engine::Ref<AdsController> _instance;
 };
 

@@ -105,11 +105,22 @@ void MenuManager::ShowDoneCounters()
     Show(ChrismasLevelsPassed, line(PlayerPrefManager::GetChrismasLevelDone(), ChrismasbuttonsList.size()));
 }
 
+void MenuManager::FollowSavedCoins()
+{
+    // A watched video adds coins while the menu is open; the text shows them in that frame.
+    int saved = PlayerPrefManager::GetCoins();
+    if (saved == coins)
+        return;
+    coins = saved;
+    Show(coinText, std::to_string(coins));
+}
+
 void MenuManager::OnUpdate()
 {
     OpenChapters();
     GrowBar();
     ShowDoneCounters();
+    FollowSavedCoins();
 }
 
 } // namespace game

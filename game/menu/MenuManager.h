@@ -57,7 +57,8 @@ public:
     /// Set-up before the first frame: done counters, time scale 1, the sound setting, coins and
     /// upgrade bar, ball 0, then stars, locks and the upgrade price.
     void OnStart() override;
-    /// Chapter access, the upgrade bar's growth, then the three done/total texts from the store.
+    /// Chapter access, the upgrade bar's growth, the three done/total texts from the store, then
+    /// the coin text from the saved balance when it changed (a rewarded video pays meanwhile).
     void OnUpdate() override;
 
     /// Saves "Jungle" and `level` ("Level"), shows Loading, reports "<level> Level", loads "Main".
@@ -92,6 +93,7 @@ private:
     void SetUpUpgradePrice();
     void GrowBar();
     void ShowDoneCounters();
+    void FollowSavedCoins();
     void CompleteUpgrade(int remaining);
     void PickLevel(const std::string& chapter, int level);
 };

@@ -76,4 +76,9 @@ INSTANTIATE_TEST_SUITE_P(
                                "overlay 'ads/AdRewardGiven' needs a close control"},
                       Breakage{"scenes/parts/AdsController.json", R"("novideoload": "ads/AdNoVideo",)",
                                R"("novideoload": null,)",
-                               "needs AdloadingScreen, nointernetconnect, novideoload and rewardgivenob"}));
+                               "needs AdloadingScreen, nointernetconnect, novideoload and rewardgivenob"},
+                      Breakage{"scenes/parts/AdsController.json", R"("rewardCoins": 25,)",
+                               R"("rewardCoins": 0,)", "needs rewardCoins above 0"},
+                      Breakage{"scenes/parts/AdsController.json", R"("op": "RetryRewardedAdLoad")",
+                               R"("op": "RequestAndLoadRewardedAd")",
+                               "OnAdFailedToLoadEvent calls RequestAndLoadRewardedAd"}));

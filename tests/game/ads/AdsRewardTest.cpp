@@ -1,4 +1,5 @@
 #include "AdsFixture.h"
+#include "engine/ui/Text.h"
 #include <climits>
 
 using ads_testing::AdsFixture;
@@ -15,6 +16,7 @@ TEST_F(AdsFixture, GrantAAddsTheSameWhateverItsArgument)
     {
         e.GetPrefs().DeleteAll();
         Controller().OnRewardVideoCompleted(arg);
+        EXPECT_EQ(Pref("Coins"), Controller().rewardCoins) << arg;
         EXPECT_EQ(Pref("Score"), 10) << arg;
         EXPECT_EQ(Pref("Cash"), 50) << arg;
         EXPECT_EQ(Pref("TotalReward"), 100) << arg;
@@ -27,8 +29,10 @@ TEST_F(AdsFixture, GrantBWithRewardValueZeroLeavesRewardAndPaysTheRest)
     Start();
     e.GetPrefs().SetInt("Reward", 7);
     e.GetPrefs().SetInt("Cash", 5);
+    e.GetPrefs().SetInt("Coins", 40);
     Controller().rewardValue = 0;
     Controller().GivenRewardSecondary();
+    EXPECT_EQ(Pref("Coins"), 40 + Controller().rewardCoins);
     EXPECT_EQ(Pref("Reward"), 7);
     EXPECT_EQ(Pref("Cash"), 55);
     EXPECT_EQ(Pref("TotalReward"), 100);
@@ -75,6 +79,16 @@ TEST_P(WatchedAd, PaysThroughTheListenersOnlyWhenWatchedAndANewAdIsAskedFor)
     Tap(engine::SimulatedAdNetwork::CloseControlCenter());
     Frame();
     EXPECT_FALSE(Network().IsShown());
+    Run(2.0f); // the next ad loads meanwhile
+    ASSERT_GT(Controller().rewardCoins, 0) << "the shipped controller pays coins";
+    EXPECT_EQ(Pref("Coins"), toTheEnd ? Controller().rewardCoins : 0) << "once for one video";
+    if (toTheEnd)
+    {
+        const std::string said =
+            e.GetScene().Find("AdRewardGiven/Message")->GetComponent<engine::Text>()->text;
+        EXPECT_NE(said.find("+" + std::to_string(Controller().rewardCoins) + " coins"), std::string::npos)
+            << said;
+    }
     EXPECT_EQ(Pref("Score"), toTheEnd ? 10 : 0);
     EXPECT_EQ(Pref("Cash"), toTheEnd ? 50 : 0);
     EXPECT_EQ(Count(kRewardGiven), toTheEnd ? 1 : 0);
@@ -82,3 +96,60 @@ TEST_P(WatchedAd, PaysThroughTheListenersOnlyWhenWatchedAndANewAdIsAskedFor)
 }
 
 INSTANTIATE_TEST_SUITE_P(ToTheEndOrClosedEarly, WatchedAd, ::testing::Bool());
+
+TEST_F(AdsFixture, AVideoThatFailsToShowPaysNothing)
+{
+    engine::SimulatedAdSettings failing;
+    failing.fill = engine::SimulatedAdSettings::Fill::FailShow;
+    UseAds(failing);
+    Start();
+    Run(1.2f);
+    Controller().ShowRewardedAd_PrimaryPriority();
+    Run(4.0f);
+    EXPECT_EQ(Network().GetRecord().shows, 1);
+    EXPECT_EQ(Pref("Coins"), 0);
+    EXPECT_EQ(Count(kRewardGiven), 0);
+}
+
+namespace
+{
+/// An ad whose events the test raises itself, as an SDK might: the reward twice for one video.
+struct HandRaisedAd : engine::IRewardedAd
+{
+    engine::RewardedAdEvents events;
+    void SetEvents(engine::RewardedAdEvents e) override { events = std::move(e); }
+    void LoadAd(const engine::AdRequest&) override {}
+    bool IsLoaded() override { return true; }
+    void Show() override {}
+};
+struct HandRaisedSdk : engine::IAdSdk
+{
+    std::vector<std::shared_ptr<HandRaisedAd>> made;
+    void SetiOSAppPauseOnBackground(bool) override {}
+    void SetRequestConfiguration(const engine::AdRequestConfiguration&) override {}
+    void Initialize(std::function<void(const engine::AdInitStatus&)>) override {}
+    std::shared_ptr<engine::IRewardedAd> CreateRewardedAd(const std::string&) override
+    {
+        return made.emplace_back(std::make_shared<HandRaisedAd>());
+    }
+};
+} // namespace
+
+TEST_F(AdsFixture, ARewardReportedTwiceForOneVideoPaysOnce)
+{
+    auto owned = std::make_unique<HandRaisedSdk>();
+    HandRaisedSdk& sdk = *owned;
+    e.GetDevice().ads = std::move(owned);
+    Start();
+    ASSERT_EQ(sdk.made.size(), 1u);
+    int coins = Controller().rewardCoins;
+    engine::RewardedAdEvents& first = sdk.made[0]->events;
+    first.opening();
+    first.userEarnedReward({"coins", 1.0});
+    first.userEarnedReward({"coins", 1.0});
+    first.closed(); // asks for the next ad
+    EXPECT_EQ(Pref("Coins"), coins);
+    ASSERT_EQ(sdk.made.size(), 2u);
+    sdk.made[1]->events.userEarnedReward({"coins", 1.0});
+    EXPECT_EQ(Pref("Coins"), 2 * coins) << "the next video pays again";
+}

@@ -41,6 +41,8 @@ void RegisterUiTypes()
         .Field("fontSize", &Text::fontSize)
         .Field("color", &Text::color)
         .Field("alignment", &Text::alignment)
+        .Field("outlineWidth", &Text::outlineWidth)
+        .Field("outlineColor", &Text::outlineColor)
         .Op("SetText", &Text::SetText);
     RegisterWidget<Image>("Image")
         .Asset("sprite", &Image::sprite, "sprite")

@@ -38,6 +38,10 @@ struct DrawItem
     std::string text;
     float fontSize = 24.0f;
     int align = 0;
+    /// Text: a ring of this width (logical pixels, 0 none) round the glyphs in `outlineColor`,
+    /// drawn under them, so the text reads on any background.
+    float outline = 0.0f;
+    Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
 };
 
 /// The draw items of one frame.

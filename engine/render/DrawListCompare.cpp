@@ -30,7 +30,8 @@ bool SameItem(const DrawItem& a, const DrawItem& b)
         return false;
     if (!Near(a.center, b.center) || !Near(a.size, b.size) || !Near(a.rotation, b.rotation, kDegrees) ||
         !Near(a.fill, b.fill, kFill) || !Near(a.fontSize, b.fontSize, kPixel) ||
-        !SameColor8(a.color, b.color))
+        !SameColor8(a.color, b.color) || !Near(a.outline, b.outline, kPixel) ||
+        !SameColor8(a.outlineColor, b.outlineColor))
         return false;
     if (a.points.size() != b.points.size() || a.widths.size() != b.widths.size() ||
         a.colors.size() != b.colors.size())

@@ -142,6 +142,14 @@ static int TextPixels(const DrawItem& item, float scaleY)
     return static_cast<int>(std::lround(item.fontSize * scaleY));
 }
 
+/// The outline's width in output pixels: at least one when the item asks for any.
+static int OutlinePixels(const DrawItem& item, float scaleY)
+{
+    if (item.outline <= 0.0f || item.outlineColor.a <= 0.0f)
+        return 0;
+    return std::max(1, static_cast<int>(std::lround(item.outline * scaleY)));
+}
+
 void SdlRenderSystem::RequestSprites(const DrawList& list, float scaleX, float scaleY)
 {
     // No sprite needs more pixels than the game's area on screen has.
@@ -170,7 +178,11 @@ void SdlRenderSystem::PrepareTexts(const DrawList& list, float scaleY)
 {
     for (const DrawItem& item : list.items)
         if (item.kind == DrawItem::Kind::Text)
+        {
             m_text.Get(item.text, TextPixels(item, scaleY), item.align, m_frames);
+            if (int outline = OutlinePixels(item, scaleY))
+                m_text.Get(item.text, TextPixels(item, scaleY), item.align, m_frames, outline);
+        }
 }
 
 void SdlRenderSystem::WarmUp()
@@ -247,6 +259,19 @@ void SdlRenderSystem::DrawText(const DrawItem& item, float scaleX, float scaleY)
     float anchorX = item.center.x + static_cast<float>(item.align) * item.size.x * 0.5f;
     float left = anchorX - (static_cast<float>(item.align) + 1.0f) * 0.5f * w;
     SDL_FRect dst{left, item.center.y - h * 0.5f, w, h};
+    if (int outline = OutlinePixels(item, scaleY))
+        if (const SdlTextCache::Rendered* o =
+                m_text.Get(item.text, TextPixels(item, scaleY), item.align, m_frames, outline))
+        {
+            // The stroked glyphs are as much larger on every side: centred on the plain text.
+            float ow = static_cast<float>(o->w) / scaleX, oh = static_cast<float>(o->h) / scaleY;
+            SDL_FRect ring{dst.x + (w - ow) * 0.5f, dst.y + (h - oh) * 0.5f, ow, oh};
+            SDL_Color shade = ToSdlColor(Color{item.outlineColor.r, item.outlineColor.g, item.outlineColor.b,
+                                               item.outlineColor.a * item.color.a});
+            SDL_SetTextureColorMod(o->texture, shade.r, shade.g, shade.b);
+            SDL_SetTextureAlphaMod(o->texture, shade.a);
+            SDL_RenderCopyExF(m_renderer, o->texture, nullptr, &ring, -item.rotation, nullptr, SDL_FLIP_NONE);
+        }
     SDL_Color tint = ToSdlColor(item.color);
     SDL_SetTextureColorMod(t->texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(t->texture, tint.a);

@@ -24,9 +24,9 @@ void SdlTextCache::SetFontFile(std::string file)
     m_fontMissingLogged = false;
 }
 
-TTF_Font* SdlTextCache::Font(int pixelSize)
+TTF_Font* SdlTextCache::Font(int pixelSize, int outline)
 {
-    auto it = m_fonts.find(pixelSize);
+    auto it = m_fonts.find({pixelSize, outline});
     if (it != m_fonts.end())
         return it->second;
     TTF_Font* font = m_fontFile.empty() ? nullptr : TTF_OpenFont(m_fontFile.c_str(), pixelSize);
@@ -36,20 +36,24 @@ TTF_Font* SdlTextCache::Font(int pixelSize)
         Log::Line(m_fontFile.empty() ? "no font file is set; text is not drawn"
                                      : "font " + m_fontFile + " could not be opened: " + TTF_GetError());
     }
-    m_fonts[pixelSize] = font;
+    if (font && outline > 0)
+        TTF_SetFontOutline(font, outline);
+    m_fonts[{pixelSize, outline}] = font;
     return font;
 }
 
 const SdlTextCache::Rendered* SdlTextCache::Get(const std::string& text, int pixelSize, int align,
-                                                uint64_t frame)
+                                                uint64_t frame, int outline)
 {
     if (text.empty() || pixelSize <= 0 || !m_renderer)
         return nullptr;
     pixelSize = std::min(pixelSize, 512);
+    outline = std::clamp(outline, 0, 64);
     uint64_t key = std::hash<std::string>{}(text)*0x9E3779B97F4A7C15ull ^
-                   (static_cast<uint64_t>(pixelSize) << 4 | static_cast<uint64_t>(align + 1));
+                   (static_cast<uint64_t>(pixelSize) << 12 | static_cast<uint64_t>(outline) << 4 |
+                    static_cast<uint64_t>(align + 1));
     Entry& e = m_entries[key];
-    if (e.rendered.texture && e.text == text && e.size == pixelSize && e.align == align)
+    if (e.rendered.texture && e.text == text && e.size == pixelSize && e.align == align && e.outline == outline)
     {
         e.lastUsed = frame;
         return &e.rendered;
@@ -57,7 +61,7 @@ const SdlTextCache::Rendered* SdlTextCache::Get(const std::string& text, int pix
     if (e.rendered.texture)
         SDL_DestroyTexture(e.rendered.texture);
     e = Entry{};
-    TTF_Font* font = Font(pixelSize);
+    TTF_Font* font = Font(pixelSize, outline);
     SDL_Surface* surface = nullptr;
     if (font)
     {
@@ -83,6 +87,7 @@ const SdlTextCache::Rendered* SdlTextCache::Get(const std::string& text, int pix
     e.text = text;
     e.size = pixelSize;
     e.align = align;
+    e.outline = outline;
     e.lastUsed = frame;
     return &e.rendered;
 }

@@ -5,13 +5,16 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <utility>
 
 namespace engine
 {
 
-/// Text textures rendered with one font file, cached by (text, pixel size, alignment). Text is
-/// rendered white and tinted when drawn, so a colour change or fade costs no new texture.
-/// Without a font every call yields nothing (one log line).
+/// Text textures rendered with one font file, cached by (text, pixel size, alignment, outline).
+/// Text is rendered white and tinted when drawn, so a colour change or fade costs no new texture.
+/// An outline is a texture of its own (the glyphs stroked `outline` pixels wide, 2 x outline
+/// wider and taller than the plain text, centred on it), drawn under the plain text in its own
+/// colour. Without a font every call yields nothing (one log line).
 class SdlTextCache
 {
 public:
@@ -30,8 +33,9 @@ public:
     /// The renderer that textures are made for (none yet: Get yields nothing).
     void SetRenderer(SDL_Renderer* renderer) { m_renderer = renderer; }
     /// `text` (lines split at '\n', aligned by `align`: -1 left, 0 centre, 1 right) at `pixelSize`
-    /// output pixels, or nullptr for empty text, no font or no renderer.
-    const Rendered* Get(const std::string& text, int pixelSize, int align, uint64_t frame);
+    /// output pixels, stroked `outline` pixels wide when that is above 0 (at most 64), or nullptr
+    /// for empty text, no font or no renderer.
+    const Rendered* Get(const std::string& text, int pixelSize, int align, uint64_t frame, int outline = 0);
     /// Frees textures not used for a while (call once per frame).
     void Trim(uint64_t frame);
 
@@ -45,13 +49,16 @@ private:
         std::string text;
         int size = 0;
         int align = 0;
+        int outline = 0;
         uint64_t lastUsed = 0;
     };
-    TTF_Font* Font(int pixelSize);
+    /// The font at `pixelSize`, stroking `outline` pixels: one font per pair, since changing a
+    /// font's outline drops its glyph cache.
+    TTF_Font* Font(int pixelSize, int outline);
     SDL_Renderer* m_renderer;
     std::string m_fontFile;
     bool m_fontMissingLogged = false;
-    std::map<int, TTF_Font*> m_fonts;
+    std::map<std::pair<int, int>, TTF_Font*> m_fonts;
     std::unordered_map<uint64_t, Entry> m_entries;
 };
 

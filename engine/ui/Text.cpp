@@ -20,8 +20,11 @@ void Text::DrawWidget(DrawList& list, int order)
         return;
     DrawItem item = MakeItem(DrawItem::Kind::Text, order);
     item.text = text;
-    item.fontSize = fontSize * std::fabs(GetTransform().GetLossyScale().y);
+    float scale = std::fabs(GetTransform().GetLossyScale().y);
+    item.fontSize = fontSize * scale;
     item.color = color;
+    item.outline = outlineWidth > 0.0f ? outlineWidth * scale : 0.0f;
+    item.outlineColor = outlineColor;
     item.align = alignment == Alignment::Left ? -1 : alignment == Alignment::Right ? 1 : 0;
     list.Add(std::move(item));
 }

@@ -21,6 +21,10 @@ public:
     float fontSize = 24.0f; ///< canvas pixels at scale 1
     Color color;
     Alignment alignment = Alignment::Center; ///< content: "Left", "Center" or "Right"
+    /// A ring round the glyphs, canvas pixels at scale 1 (0: none), in `outlineColor`; its alpha
+    /// is multiplied by `color`'s, so a text fading out takes its outline with it.
+    float outlineWidth = 0.0f;
+    Color outlineColor{0.0f, 0.0f, 0.0f, 1.0f};
 
     /// Shows `value`; a change (and only a change) is traced as a "text" event.
     void SetText(std::string value);

@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Notice.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
@@ -36,11 +37,18 @@ void RegisterUiTypes()
         .Op("Show", &ActiveToggle::Show)
         .Op("Hide", &ActiveToggle::Hide)
         .Op("Toggle", &ActiveToggle::Toggle);
+    TypeRegistry::Get()
+        .Register<Notice>("Notice")
+        .Field("seconds", &Notice::seconds)
+        .Op("Show", &Notice::Show)
+        .Op("Hide", &Notice::Hide);
     RegisterWidget<Text>("Text")
         .Field("text", &Text::text)
         .Field("fontSize", &Text::fontSize)
         .Field("color", &Text::color)
         .Field("alignment", &Text::alignment)
+        .Field("outlineWidth", &Text::outlineWidth)
+        .Field("outlineColor", &Text::outlineColor)
         .Op("SetText", &Text::SetText);
     RegisterWidget<Image>("Image")
         .Asset("sprite", &Image::sprite, "sprite")

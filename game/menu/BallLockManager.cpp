@@ -1,5 +1,6 @@
 #include "game/menu/BallLockManager.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Notice.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/MenuObjects.h"
 #include "game/progress/PlayerPrefManager.h"
@@ -30,14 +31,30 @@ void BallLockManager::UpdateSelectButtons()
             b->SetInteractable(IsBought(static_cast<int>(k)));
 }
 
+void BallLockManager::ShowShortOfCoins(int index)
+{
+    // One message at a time: the notices of neighbouring balls would overlap.
+    for (size_t k = 0; k < shortOfCoins.size(); ++k)
+        if (engine::Notice* n = shortOfCoins[k].Get())
+        {
+            if (k == static_cast<size_t>(index))
+                n->Show();
+            else if (n->GetSceneObject()->IsActiveSelf())
+                n->Hide();
+        }
+}
+
 void BallLockManager::UnlockBall(int index)
 {
     int balance = PlayerPrefManager::GetCoins();
-    if (index < 1 || index > kLastBall || balance < kPricePerIndex * index)
-        return;
     // A ball already bought stays bought and is not charged a second time.
-    if (IsBought(index))
+    if (index < 1 || index > kLastBall || IsBought(index))
         return;
+    if (balance < kPricePerIndex * index)
+    {
+        ShowShortOfCoins(index);
+        return;
+    }
     int remaining = balance - kPricePerIndex * index;
     if (static_cast<size_t>(index) < ballLock.size())
         menu_objects::Switch(ballLock[static_cast<size_t>(index)], false);

@@ -7,6 +7,7 @@
 namespace engine
 {
 class Button;
+class Notice;
 }
 
 namespace game
@@ -23,10 +24,14 @@ public:
     engine::Ref<MenuManager> coinTextInstance;              ///< the menu whose coinText shows the balance
     /// Select control per ball index; usable only for ball 0 and the balls bought.
     std::vector<engine::Ref<engine::Button>> selectButtons;
+    /// "Not enough coins" by the buy control of each ball index (0 unused): a refused purchase
+    /// shows its own and hides the others.
+    std::vector<engine::Ref<engine::Notice>> shortOfCoins;
 
     /// Hides the locks of the balls bought and makes the select controls of the others unusable.
     void OnStart() override;
-    /// Buys ball `index` (1..6) when the saved balance covers 100 x index and it is not bought yet.
+    /// Buys ball `index` (1..6) when the saved balance covers 100 x index and it is not bought yet;
+    /// a balance short of the price changes nothing but shows that ball's shortOfCoins notice.
     void UnlockBall(int index);
 
     /// Whether ball `index` may be played: ball 0, or a ball of 1..6 saved as bought.
@@ -36,6 +41,7 @@ public:
 
 private:
     void UpdateSelectButtons();
+    void ShowShortOfCoins(int index);
 };
 
 } // namespace game

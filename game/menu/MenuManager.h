@@ -11,6 +11,7 @@ namespace engine
 class AudioSource;
 class Button;
 class Image;
+class Notice;
 class Text;
 } // namespace engine
 
@@ -53,6 +54,7 @@ public:
     ObjectRef MusicOn;
     ObjectRef MusicOff;
     ObjectRef Music;
+    engine::Ref<engine::Notice> upgradeShortOfCoins; ///< "Not enough coins" by the upgrade control
 
     /// Set-up before the first frame: done counters, time scale 1, the sound setting, coins and
     /// upgrade bar, ball 0, then stars, locks and the upgrade price.
@@ -74,7 +76,8 @@ public:
     void VideoAdReward();
     /// Saves `index` under "SelectedBall", unchecked.
     void SelectBall(int index);
-    /// Buys the next slingshot step when the saved balance covers its price; otherwise nothing.
+    /// Buys the next slingshot step when the saved balance covers its price; a balance short of
+    /// it changes nothing but shows upgradeShortOfCoins.
     void UpgradeSlingShot();
     /// Opens `link` with the platform's link opener.
     void RateUs(std::string link);

@@ -2,6 +2,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Notice.h"
 #include "engine/ui/Text.h"
 #include "game/menu/MenuManager.h"
 #include "game/progress/PlayerPrefManager.h"
@@ -57,8 +58,14 @@ void MenuManager::UpgradeSlingShot()
     coins = PlayerPrefManager::GetCoins();
     int bought = PlayerPrefManager::GetSlingShotUgrade();
     int cost = UpgradePrice(bought);
-    if (cost < 0 || coins < cost)
+    if (cost < 0)
         return;
+    if (coins < cost)
+    {
+        if (engine::Notice* notice = upgradeShortOfCoins.Get())
+            notice->Show();
+        return;
+    }
     coins -= cost;
     int next = UpgradePrice(bought + 1);
     if (next >= 0)

@@ -3,6 +3,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Notice.h"
 #include "engine/ui/Text.h"
 #include "game/menu/BallLockManager.h"
 #include "game/menu/MenuManager.h"
@@ -37,6 +38,7 @@ static void RegisterMenuManager()
         .Field("MusicOn", &MenuManager::MusicOn)
         .Field("MusicOff", &MenuManager::MusicOff)
         .Field("Music", &MenuManager::Music)
+        .Field("upgradeShortOfCoins", &MenuManager::upgradeShortOfCoins)
         .Op("SelectLevel", &MenuManager::SelectLevel)
         .Op("SelectBreakableLevel", &MenuManager::SelectBreakableLevel)
         .Op("SelectChrismasLevel", &MenuManager::SelectChrismasLevel)
@@ -55,6 +57,7 @@ static void RegisterBallLockManager()
         .Field("ballLock", &BallLockManager::ballLock)
         .Field("coinTextInstance", &BallLockManager::coinTextInstance)
         .Field("selectButtons", &BallLockManager::selectButtons)
+        .Field("shortOfCoins", &BallLockManager::shortOfCoins)
         .Op("UnlockBall", &BallLockManager::UnlockBall);
 }
 

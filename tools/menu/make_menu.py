@@ -4,7 +4,9 @@
   level_pages.json  the level pages of the page strip: the main chapter ("Jungle") on pages of 20
                     buttons, then "Breakable" and "Chrismas" on one page each; every button shows
                     its number, has its three stars as its first three children and a lock beside it
-  ball_slots.json   the seven balls of the shop panel: picture, choice ring, lock with price and buy
+  ball_slots.json   the seven balls of the shop panel: picture, choice ring, weight and bounce bars
+                    (from the ball templates' mass and bounciness), lock with price, buy and its
+                    "Not enough coins" notice
   managers.json     MenuManager, BallLockManager, BallChoiceMark and MenuPages with every list
 
 How many levels each chapter has comes from the level lists of GameManager in the game scene
@@ -43,6 +45,7 @@ BALLS = ["Stone", "Steel", "Football", "Basketball", "Tennis", "Magic", "Bowling
 BALL_PRICE = 100  # ball k costs 100 x k coins
 BALL_PITCH = 128
 BALL_ROW_Y = -70
+STAT_BAR = [54, 10]  # the weight and bounce bars under each ball's name
 
 
 def strip_comments(text):
@@ -81,8 +84,24 @@ def level_counts(content):
     sys.exit("make_menu: no GameManager in scenes/Main.json")
 
 
+def component(obj, kind):
+    return next((c for c in obj.get("components", []) if c.get("type") == kind), {})
+
+
+def ball_physics(content):
+    """(mass, bounciness) of each ball template balls/Ball<k>: how heavy it hits, how high it bounces."""
+    out = []
+    for k in range(len(BALLS)):
+        with open(os.path.join(content, "templates", "balls", "Ball%d.json" % k), encoding="utf-8") as f:
+            ball = json.loads(strip_comments(f.read()))
+        out.append((component(ball, "Rigidbody2D").get("mass", 1.0),
+                    component(ball, "CircleCollider2D").get("bounciness", 0.0)))
+    return out
+
+
 def image(sprite, size, **extra):
-    c = {"type": "Image", "sprite": sprite, "size": size}
+    """An Image of `sprite`, or a plain rectangle in its colour when `sprite` is empty."""
+    c = {"type": "Image", "sprite": sprite, "size": size} if sprite else {"type": "Image", "size": size}
     c.update(extra)
     return c
 
@@ -195,9 +214,26 @@ def chapter_pages(counts):
     return pages, layout
 
 
-def ball_slots():
-    """The seven balls: ball 0 is the player's from the start, 1 to 6 are for sale."""
+def stat_row(name, label, value, colour, x, y):
+    """A label and a bar filled to `value` (0..1) in `colour`."""
+    left = x - BALL_PITCH // 2 + 4
+    bar_x = x + BALL_PITCH // 2 - 4 - STAT_BAR[0] // 2
+    return [
+        {"name": name + "Label", "position": [left + 26, y],
+         "components": [text(label, [52, 20], 15, alignment="Left", color="#e4eeff", raycastTarget=False)]},
+        {"name": name + "Back", "position": [bar_x, y],
+         "components": [image("", STAT_BAR, color="#0d2447", raycastTarget=False)]},
+        {"name": name, "position": [bar_x, y],
+         "components": [image("", STAT_BAR, color=colour, fillAmount=round(value, 3), raycastTarget=False)]},
+    ]
+
+
+def ball_slots(physics):
+    """The seven balls: ball 0 is the player's from the start, 1 to 6 are for sale. Each shows its
+    weight and bounce as bars, full for the heaviest and the bounciest ball."""
     entries = []
+    heaviest = max(m for m, _ in physics)
+    bounciest = max(b for _, b in physics) or 1.0
     for k, label in enumerate(BALLS):
         x = round((k - (len(BALLS) - 1) / 2) * BALL_PITCH)
         entries.append({
@@ -217,8 +253,11 @@ def ball_slots():
                  "components": [image("ball_ring", [92, 92], raycastTarget=False)]},
             ],
         })
-        entries.append({"name": "Name%d" % k, "position": [x, BALL_ROW_Y - 72],
+        entries.append({"name": "Name%d" % k, "position": [x, BALL_ROW_Y - 68],
                         "components": [text(label, [126, 30], 20, raycastTarget=False)]})
+        mass, bounce = physics[k]
+        entries += stat_row("Weight%d" % k, "Weight", mass / heaviest, "#ffc531", x, BALL_ROW_Y - 94)
+        entries += stat_row("Bounce%d" % k, "Bounce", bounce / bounciest, "#9cec6a", x, BALL_ROW_Y - 114)
         if k == 0:
             continue
         entries.append({
@@ -228,18 +267,24 @@ def ball_slots():
             "children": [
                 {"name": "Icon", "position": [0, 4],
                  "components": [image("icon_lock", [50, 50], raycastTarget=False)]},
-                {"name": "Coin", "position": [-32, -116],
+                {"name": "Coin", "position": [-32, -142],
                  "components": [image("icon_coin", [30, 30], raycastTarget=False)]},
-                {"name": "Price", "position": [20, -116],
+                {"name": "Price", "position": [20, -142],
                  "components": [text(str(BALL_PRICE * k), [70, 34], 26, alignment="Left",
                                      color="#ffe9a8", raycastTarget=False)]},
-                {"name": "BuyButton", "position": [0, -166],
+                {"name": "BuyButton", "position": [0, -182],
                  "components": [image("button_wide", [112, 50]),
                                 {"type": "Button", "size": [112, 50],
                                  "onClick": [click("BallLockManager", "BallLockManager", "UnlockBall", k),
                                              UI_CLICK]}],
                  "children": [{"name": "Label", "position": [0, 2],
                                "components": [text("Buy", [100, 40], 26, raycastTarget=False)]}]},
+                # Over the price, just above Buy, for a moment after a press the balance cannot pay.
+                {"name": "ShortOfCoins", "active": False, "position": [0, -142],
+                 "components": [image("", [124, 40], color="#0d2447", raycastTarget=False),
+                                {"type": "Notice", "seconds": 1.6}],
+                 "children": [{"name": "Label",
+                               "components": [text("Not enough\ncoins", [116, 36], 15, raycastTarget=False)]}]},
             ],
         })
     return {"name": "Balls", "children": entries}
@@ -273,6 +318,7 @@ def managers(layout):
         "MusicOn": "Canvas/Hud/MusicButton/On",
         "MusicOff": "Canvas/Hud/MusicButton/Off",
         "Music": "Music",
+        "upgradeShortOfCoins": "%s/Upgrade/ShortOfCoins" % SHOP,
     }
     return {"objects": [
         {"name": "MenuManager", "components": [menu, {"type": "AudioSource"}]},
@@ -281,6 +327,7 @@ def managers(layout):
             "ballLock": [None] + ["%s/Lock%d" % (balls, k) for k in range(1, len(BALLS))],
             "coinTextInstance": "MenuManager",
             "selectButtons": ["%s/Slot%d" % (balls, k) for k in range(len(BALLS))],
+            "shortOfCoins": [None] + ["%s/Lock%d/ShortOfCoins" % (balls, k) for k in range(1, len(BALLS))],
         }]},
         {"name": "BallChoiceMark", "components": [{
             "type": "BallChoiceMark", "marks": ["%s/Slot%d/Ring" % (balls, k) for k in range(len(BALLS))]}]},
@@ -319,7 +366,7 @@ def main():
     pages, layout = chapter_pages(level_counts(content))
     files = {
         "level_pages.json": {"objects": pages},
-        "ball_slots.json": ball_slots(),
+        "ball_slots.json": ball_slots(ball_physics(content)),
         "managers.json": managers(layout),
     }
     for name, value in files.items():

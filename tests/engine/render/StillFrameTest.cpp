@@ -50,6 +50,8 @@ TEST(StillFrameTest, FramesLookTheSameOnlyWithinWhatTheScreenCanShow)
         {"the fill", [](DrawItem& i) { i.fill = 0.5f; }, false},
         {"the sprite", [](DrawItem& i) { i.sprite = "ball"; }, false},
         {"the text", [](DrawItem& i) { i.text = "12"; }, false},
+        {"the outline", [](DrawItem& i) { i.outline = 2.0f; }, false},
+        {"the outline's colour", [](DrawItem& i) { i.outlineColor.r = 0.5f; }, false},
         {"the order", [](DrawItem& i) { i.order = 1; }, false},
         {"a band point",
          [](DrawItem& i) {

@@ -47,6 +47,16 @@ void Scene::Destroy(SceneObject* object, float delay)
     e.GetScheduler().ScheduleDestroy(object->GetHandle(), e.GetClock().Time() + delay);
 }
 
+void Scene::DeactivateAfter(SceneObject* object, float delay)
+{
+    if (!object)
+        return;
+    if (delay <= 0.0f || !Engine::HasCurrent())
+        return object->SetActive(false);
+    Engine& e = Engine::Current();
+    e.GetScheduler().ScheduleDeactivate(object->GetHandle(), e.GetClock().Time() + delay);
+}
+
 void Scene::DestroyNow(SceneObject* root)
 {
     std::vector<SceneObject*> subtree;

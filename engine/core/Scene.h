@@ -23,6 +23,10 @@ public:
     void Destroy(SceneObject* object);
     /// Asks for the object to be destroyed after `delay` seconds of scaled game time.
     void Destroy(SceneObject* object, float delay);
+    /// Switches the object off after `delay` seconds of scaled game time (at once for 0 or less).
+    /// Unlike a routine it belongs to no behaviour, so it happens whatever becomes of the one that
+    /// asked; it is dropped if the object is destroyed first.
+    void DeactivateAfter(SceneObject* object, float delay);
     /// Removes the object's destroyed components at the end of the frame.
     void QueueComponentRemoval(SceneObject* object) { m_componentRemovals.push_back(object->GetHandle()); }
     /// Destroys now what was asked for; called by the frame loop at the end of a frame.

@@ -15,7 +15,15 @@ void Scheduler::ScheduleCall(Behaviour* target, std::string op, double due)
     m_calls.push_back({target->GetHandle(), std::move(op), due, m_seq++});
 }
 
-void Scheduler::ScheduleDestroy(Handle object, double due) { m_calls.push_back({object, {}, due, m_seq++, true}); }
+void Scheduler::ScheduleDestroy(Handle object, double due)
+{
+    m_calls.push_back({object, {}, due, m_seq++, Action::Destroy});
+}
+
+void Scheduler::ScheduleDeactivate(Handle object, double due)
+{
+    m_calls.push_back({object, {}, due, m_seq++, Action::Deactivate});
+}
 
 bool Scheduler::OwnerCanRun(Handle owner)
 {
@@ -129,11 +137,16 @@ void Scheduler::RunDue(double now)
             Object* target = ObjectTable::Get().Resolve(call.target);
             if (!target || target->IsDestroyPending())
                 continue; // destroyed: the call is dropped
-            if (call.destroy)
+            if (call.action == Action::Destroy)
             {
                 auto* o = static_cast<SceneObject*>(target);
                 if (o->GetScene())
                     o->GetScene()->Destroy(o);
+                continue;
+            }
+            if (call.action == Action::Deactivate)
+            {
+                static_cast<SceneObject*>(target)->SetActive(false);
                 continue;
             }
             TypeRegistry::Call(*static_cast<Component*>(target), call.op, {});

@@ -21,6 +21,9 @@ public:
     void ScheduleCall(Behaviour* target, std::string op, double due);
     /// Destroys `object` at game time `due` (Scene::Destroy with a delay).
     void ScheduleDestroy(Handle object, double due);
+    /// Switches `object` off at game time `due` (Scene::DeactivateAfter); dropped if it is
+    /// destroyed first.
+    void ScheduleDeactivate(Handle object, double due);
     /// Starts a routine of `owner`: runs it now up to its first wait.
     void StartRoutine(Behaviour* owner, Routine routine, double now);
     /// Stops every routine owned by the component.
@@ -39,13 +42,19 @@ public:
     size_t RunningRoutines() const { return m_routines.size(); }
 
 private:
+    enum class Action
+    {
+        Operation, ///< call `op` on the target behaviour
+        Destroy,   ///< destroy the target object
+        Deactivate ///< switch the target object off
+    };
     struct Call
     {
         Handle target;
         std::string op;
         double due;
         unsigned long seq;
-        bool destroy = false;
+        Action action = Action::Operation;
     };
     struct Running
     {

@@ -104,15 +104,16 @@ public:
     void HideNative();
 
     // Turns (GameManagerTurns.cpp).
-    /// The frame step, in this order: the coin text; the explosion clip while a TNT is triggered;
-    /// a shot (touch control hidden, next ball in 4 s); a loss (game-over panel in 2.1 s) unless
-    /// the win is registered; a win (sound, coins banked, effect, win panel in 2 s) unless the
-    /// loss is shown.
+    /// The frame step, in this order: the coin text; a shot (touch control hidden, next ball in
+    /// 4 s); a loss (game-over panel in 2.1 s) unless the win is registered; a win (sound, coins
+    /// banked, effect, win panel in 2 s) unless the loss is shown.
     void OnUpdate() override;
     /// Takes the ball just shot out of play and brings the next one, or notices the balls ran out.
     void ReNew();
     /// Sets isGameOver (the multi-ball levels' late loss).
     void MultiGameOver();
+    /// A TNT went off (TntManager tells it as it explodes): explosionClip, once.
+    void TntExploded();
 
     // Level outcome (GameManagerOutcome.cpp).
     /// The win panel (and the rate-us panel on levels 5, 10, 15, ...), 2 or 3 stars shown one by

@@ -8,7 +8,6 @@
 #include "game/progress/PlayerPrefManager.h"
 #include "game/slingshot/ProjectileController.h"
 #include "game/targets/FlagTrace.h"
-#include "game/targets/PlayerManager.h"
 #include <string>
 
 namespace game
@@ -38,9 +37,6 @@ void GameManager::OnUpdate()
 {
     if (engine::Text* text = coinText.Get())
         text->SetText(std::to_string(coinCounter));
-    // Every frame while the flag is up; the TNT clears it in its own frame step.
-    if (PlayerManager::isTntTriggered)
-        PlayOnce(audioSource.Get(), explosionClip);
     // A shot: the touch control hides while the ball flies, the next ball is due in 4 s.
     if (ProjectileController::isReleased)
     {
@@ -95,6 +91,11 @@ void GameManager::ReNew()
 void GameManager::MultiGameOver()
 {
     SetTracedFlag(isGameOver, "isGameOver", true);
+}
+
+void GameManager::TntExploded()
+{
+    PlayOnce(audioSource.Get(), explosionClip);
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 // The multi-ball split: while the main chapter's saved level is 85 to 99, holding the pointer
 // down while the ball flies replaces it by three balls, one with its velocity and one each 8
-// units per second steeper and flatter. They leave play 3 s later.
+// units per second steeper and flatter. They leave play 3 s later. Only a ball kind with a split
+// template splits: past the last main level the redraw can land on 85 to 99 with another kind.
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/physics/CircleCollider2D.h"
@@ -44,6 +45,10 @@ void ProjectileController::SplitTrigger()
     // A held pointer, not a fresh press: a touch still down when the ball leaves splits it at once.
     if (!BallReleased || !PointerHeld())
         return;
+    // The kind chosen at start-up decides: without a split template there is no split, and the
+    // ball flies on (a split of nothing would take the shot away).
+    if (!extraBall.IsSet())
+        return;
     int mainLevel = PlayerPrefManager::GetLevel(); // the main chapter's, whatever chapter is played
     if (mainLevel < 85 || mainLevel > 99)
         return;
@@ -62,11 +67,22 @@ void ProjectileController::SpawnBalls()
         if (SplitBallsSound.IsSet())
             source->PlayOneShot(SplitBallsSound, 5.0f);
     }
-    if (auto* circle = GetSceneObject()->GetComponent<engine::CircleCollider2D>())
+    auto* circle = GetSceneObject()->GetComponent<engine::CircleCollider2D>();
+    if (circle)
         circle->SetEnabled(false);
     engine::Vec2 v = rb ? rb->GetVelocity() : engine::Vec2{};
     engine::Vec3 at = GetTransform().GetPosition();
     newBall = Throw(extraBall, at, {v.x, v.y + 8.0f});
+    if (!newBall)
+    {
+        // No such template (one log line): the ball keeps flying rather than vanish with the
+        // shot, and is not tried again.
+        if (circle)
+            circle->SetEnabled(true);
+        BallReleased = false;
+        Tapped = false;
+        return;
+    }
     newBall1 = Throw(extraBall, at, {v.x, v.y});
     newBall2 = Throw(extraBall, at, {v.x, v.y - 8.0f});
     BallReleased = false;

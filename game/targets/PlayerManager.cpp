@@ -1,6 +1,7 @@
 #include "game/targets/PlayerManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/runtime/Engine.h"
 #include "game/level/GameManager.h"
@@ -86,7 +87,7 @@ void PlayerManager::OnContactBegin(const engine::Collision2D& collision)
     if (other->tag == "Wood")
     {
         PlayOnce(crateObstacleHitSound);
-        StartRoutine(DeActivateWood(other));
+        DeActivateWood(*other);
     }
     if (other->tag == "GlassObstacle")
     {
@@ -106,11 +107,10 @@ void PlayerManager::OnContactBegin(const engine::Collision2D& collision)
     }
 }
 
-engine::Routine PlayerManager::DeActivateWood(ObjectRef wood)
+void PlayerManager::DeActivateWood(engine::SceneObject& wood)
 {
-    co_await engine::WaitSeconds{2.0f};
-    if (engine::SceneObject* o = wood.Get())
-        o->SetActive(false);
+    if (engine::Scene* scene = wood.GetScene())
+        scene->DeactivateAfter(&wood, 2.0f);
 }
 
 } // namespace game

@@ -4,7 +4,6 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/time/Routine.h"
 #include <vector>
 
 namespace engine
@@ -57,10 +56,11 @@ public:
     void ExplosionEffect();
     /// Disables the ball's circle collider, then deactivates the ball.
     void DeactivateBall();
-    /// Deactivates `coin` after 1 s of game time.
-    engine::Routine DeActivateCoin(ObjectRef coin);
-    /// Deactivates `wood` after 2 s of game time.
-    engine::Routine DeActivateWood(ObjectRef wood);
+    /// Deactivates `coin` (its pick-up effect with it) after 1 s of game time. Scheduled on the
+    /// scene, not as a routine of this ball, so it happens even if the ball leaves play first.
+    void DeActivateCoin(engine::SceneObject& coin);
+    /// Deactivates `wood` after 2 s of game time, like DeActivateCoin whatever becomes of the ball.
+    void DeActivateWood(engine::SceneObject& wood);
 
 private:
     void PlayOnce(const engine::ClipRef& clip);

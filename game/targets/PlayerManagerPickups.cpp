@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
@@ -53,14 +54,13 @@ void PlayerManager::CollectCoin(engine::SceneObject& coin)
         sprite->SetEnabled(false);
     else
         engine::Log::Line("PlayerManager: coin '" + coin.GetPath() + "' has no sprite renderer to hide");
-    StartRoutine(DeActivateCoin(&coin));
+    DeActivateCoin(coin);
 }
 
-engine::Routine PlayerManager::DeActivateCoin(ObjectRef coin)
+void PlayerManager::DeActivateCoin(engine::SceneObject& coin)
 {
-    co_await engine::WaitSeconds{1.0f};
-    if (engine::SceneObject* o = coin.Get())
-        o->SetActive(false);
+    if (engine::Scene* scene = coin.GetScene())
+        scene->DeactivateAfter(&coin, 1.0f);
 }
 
 void PlayerManager::ExplosionEffect()

@@ -1,5 +1,7 @@
 #include "game/targets/TntManager.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
+#include "game/level/GameManager.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/targets/FlagTrace.h"
 #include "game/targets/PlayerManager.h"
@@ -35,6 +37,10 @@ void TntManager::Explosion()
     // Scheduled calls outlive the deactivation just above, so the blast still goes after 0.2 s.
     Invoke("DisableDelayOfExplode", 0.2f);
     SetTracedFlag(PlayerManager::isTntTriggered, "isTntTriggered", false);
+    // Told at the moment it goes off: a flag polled by the level controller was cleared here
+    // before the controller's frame step could see it, whatever came first in the scene.
+    if (GameManager* level = engine::Engine::Current().GetScene().FindObjectOfType<GameManager>())
+        level->TntExploded();
 }
 
 void TntManager::DisableDelayOfExplode()

@@ -14,7 +14,7 @@ namespace game
 
 /// A TNT box. When a ball has raised PlayerManager::isTntTriggered, the first TNT whose frame step
 /// runs explodes: its blast shows for 0.2 s, its effect stays on, the box goes, the flag is cleared
-/// (so one hit explodes one TNT).
+/// (so one hit explodes one TNT) and the scene's GameManager is told, which plays the explosion.
 class TntManager : public engine::Behaviour
 {
 public:
@@ -33,7 +33,7 @@ public:
     void OnUpdate() override;
 
     /// Explodes if isTntTriggered is set: blast and effect on, this TNT off, the blast hidden again
-    /// 0.2 s later, the flag cleared.
+    /// 0.2 s later, the flag cleared, GameManager::TntExploded called.
     void Explosion();
     /// Hides the blast.
     void DisableDelayOfExplode();

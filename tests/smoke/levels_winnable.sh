@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Every shipped level is winnable with the balls it gives: each stored winning play under
 # tests/levels/<chapter>/NN.txt (found by tools/solver) is replayed headless by the game itself
-# and its trace must end the level with a win and no loss. Also checks that every level object
-# of the game scene has its play.
+# and its trace must end the level with a win and no loss; every TNT box that goes off in it
+# must be heard (one explosion sound each) and every coin picked up must be switched off (its
+# sparkle with it), whatever became of the ball. Also checks that every level object of the game scene
+# has its play.
 set -euo pipefail
 TOPPLE=$1
 SRC=$2
@@ -23,7 +25,18 @@ replay() { # FILE -> "ok FILE" or "FAIL FILE: why"
   # A win, and no game-over panel beside it (a win while a loss is pending shows both).
   local outcomes
   outcomes=$(grep '"ev":"outcome"' "$dir/trace.jsonl" | tr '\n' ' ')
-  if [[ $outcomes == *'"result":"win"'* && $outcomes != *'"result":"loss"'* ]]; then
+  local blown heard
+  blown=$(grep -c '"ev":"active","frame":[0-9]*,"on":false,"path":"[^"]*/Tnt[0-9]*/Box"' "$dir/trace.jsonl" || true)
+  heard=$(grep '"ev":"sound"' "$dir/trace.jsonl" | grep -c '"clip":"tnt_explosion"' || true)
+  local coin left=""
+  for coin in $(grep '"ev":"coin"' "$dir/trace.jsonl" | sed 's/.*"path":"\([^"]*\)".*/\1/'); do
+    grep -q "\"on\":false,\"path\":\"$coin\"" "$dir/trace.jsonl" || left="$left $coin"
+  done
+  if [[ $blown != "$heard" ]]; then
+    echo "FAIL $file: $blown TNT went off, $heard explosion sounds"
+  elif [[ -n $left ]]; then
+    echo "FAIL $file: coins picked up but left on screen:$left"
+  elif [[ $outcomes == *'"result":"win"'* && $outcomes != *'"result":"loss"'* ]]; then
     echo "ok $file"
   else
     echo "FAIL $file: ${outcomes:-no outcome within $frames frames}"

@@ -88,6 +88,23 @@ TEST_F(FrameModelTest, DestroyIsDeferredAndDropsCallsAndReferences)
     EXPECT_EQ(e.GetScheduler().PendingCalls(), 0u);
 }
 
+TEST_F(FrameModelTest, DeactivateAfterSwitchesOffOnTimeAndIsDroppedWithItsObject)
+{
+    engine::SceneObject *coin = nullptr, *gone = nullptr;
+    MakeRecorder(e, "coin", &coin);
+    MakeRecorder(e, "gone", &gone);
+    e.GetScene().DeactivateAfter(coin, 0.1f);
+    e.GetScene().DeactivateAfter(gone, 0.1f);
+    e.GetScene().Destroy(gone);
+    for (int i = 0; i < 5; ++i)
+        e.RunFrame(1.0f / 60.0f);
+    EXPECT_TRUE(coin->IsActiveSelf()) << "not before its time";
+    for (int i = 0; i < 2; ++i)
+        e.RunFrame(1.0f / 60.0f);
+    EXPECT_FALSE(coin->IsActiveSelf());
+    EXPECT_EQ(e.GetScheduler().PendingCalls(), 0u) << "the destroyed object's switch-off is dropped";
+}
+
 TEST_F(FrameModelTest, DueCallsRunInDueTimeOrder)
 {
     Recorder* a = MakeRecorder(e, "a");

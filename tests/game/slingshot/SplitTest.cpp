@@ -96,3 +96,44 @@ TEST_F(Split, AHeldTouchInFlightSplitsTheBallOnlyOnMainLevels85To99)
         EXPECT_FALSE(ProjectileController::Tapped);
     }
 }
+
+TEST_F(Split, ABallWithoutASplitTemplateFliesOnWhenTouched)
+{
+    // Past the last main level the redraw can land on 85 to 99 with a ball kind that has no split
+    // template (or content may name one that is missing): the touch must not cost the shot.
+    e.SetTemplateBuilder([](engine::Scene& s, const std::string& name) {
+        return name == "NoSuchBall" ? nullptr : s.CreateObject(name);
+    });
+    struct Case
+    {
+        const char* extraBall;
+        size_t logLines;
+    };
+    for (Case c : {Case{"", 0u}, Case{"NoSuchBall", 1u}})
+    {
+        e.GetPrefs().SetInt("Level", 90);
+        Load();
+        Launcher()->extraBall = {c.extraBall};
+        Hold(-160.0f, 120.0f);
+        LetGo();
+        for (int steps = 0; !Launcher()->BallReleased && steps < 100; ++steps)
+            e.RunFrame(kStep);
+        std::vector<std::string> log;
+        engine::Log::SetSink([&log](const std::string& l) {
+            if (l != "hacker")
+                log.push_back(l);
+        });
+        Touch();
+        for (int i = 0; i < 5; ++i)
+            e.RunFrame(kStep);
+        engine::Log::SetSink(nullptr);
+        engine::SceneObject* ball = S().Find("Ball");
+        EXPECT_TRUE(ball->IsActiveSelf()) << "'" << c.extraBall << "'";
+        EXPECT_TRUE(ball->GetComponent<engine::CircleCollider2D>()->IsEnabled()) << "'" << c.extraBall << "'";
+        EXPECT_GT(ball->GetComponent<engine::Rigidbody2D>()->GetVelocity().x, 1.0f) << "still flying";
+        EXPECT_EQ(log.size(), c.logLines) << "'" << c.extraBall << "'";
+        EXPECT_FALSE(ProjectileController::Tapped);
+        e.GetInput().Queue({engine::InputSystem::Kind::Release, {640.0f, 200.0f}});
+        e.RunFrame(kStep);
+    }
+}

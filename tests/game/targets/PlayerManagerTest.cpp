@@ -237,6 +237,28 @@ TEST_F(Ball, ACoinCountsOnceEvenWhenEnteredAgainBeforeItVanishes)
     EXPECT_FALSE(coin->IsActiveSelf());
 }
 
+TEST_F(Ball, ACoinAndAWoodPieceVanishEvenWhenTheBallLeavesPlayAtOnce)
+{
+    // The clean-ups belong to the scene, not to the ball: a ball taken out of play (the next
+    // ball's turn, a TNT, a split) keeps nothing on screen.
+    engine::SceneObject* coin = Coin("Coin");
+    engine::SceneObject* wood = Make("Wood", "Wood");
+    engine::SceneObject* sparkle = S().Find("Coin/Broken");
+    Start();
+    Enter(*pm, *coin);
+    Touch(*pm, *wood);
+    ball->SetActive(false);
+    RunSeconds(0.9f);
+    EXPECT_TRUE(sparkle->IsActiveInHierarchy()) << "the pick-up effect shows for its second";
+    RunSeconds(0.2f);
+    EXPECT_FALSE(coin->IsActiveSelf());
+    EXPECT_FALSE(sparkle->IsActiveInHierarchy()) << "the sparkle goes with its coin";
+    RunSeconds(0.8f);
+    EXPECT_TRUE(wood->IsActiveSelf());
+    RunSeconds(0.2f);
+    EXPECT_FALSE(wood->IsActiveSelf());
+}
+
 TEST_F(Ball, MissingBrokenFormsAndSoundsAreSkippedWithOneLogLine)
 {
     pm->a.clear();

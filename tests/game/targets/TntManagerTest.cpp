@@ -1,6 +1,9 @@
 #include "game/targets/TntManager.h"
 #include "TargetsFixture.h"
+#include "engine/audio/AudioSource.h"
+#include "game/level/GameManager.h"
 #include "game/targets/PlayerManager.h"
+#include <algorithm>
 
 using game::PlayerManager;
 using game::TntManager;
@@ -72,3 +75,59 @@ TEST_F(Tnts, ATntWithoutBlastOrEffectStillGoesWithOneLogLineEach)
     EXPECT_FALSE(PlayerManager::isTntTriggered);
     EXPECT_EQ(log.size(), 2u);
 }
+
+namespace
+{
+
+struct TntSoundCase
+{
+    int tnts;
+    bool levelObjectsFirst; ///< the TNTs come before GameManager in the scene (as in "Main")
+};
+
+struct TntSound : Tnts, ::testing::WithParamInterface<TntSoundCase>
+{
+    /// The level controller with its explosion clip, on an object of its own.
+    void MakeGameManager()
+    {
+        engine::SceneObject* o = Make("GameManager");
+        o->AddComponent<engine::AudioSource>("AudioSource")->playOnAwake = false;
+        o->AddComponent<game::GameManager>("GameManager")->explosionClip = {"tnt_explosion"};
+    }
+    int Explosions() const
+    {
+        std::vector<std::string> played = Sounds();
+        return static_cast<int>(std::count(played.begin(), played.end(), "tnt_explosion"));
+    }
+};
+
+} // namespace
+
+TEST_P(TntSound, EachTntThatGoesOffIsHeardOnceWhateverTheSceneOrder)
+{
+    const TntSoundCase c = GetParam();
+    PlayerManager::isTntTriggered = false;
+    if (!c.levelObjectsFirst)
+        MakeGameManager();
+    std::vector<Tnt> tnts;
+    for (int i = 0; i < c.tnts; ++i)
+        tnts.push_back(MakeTnt("Tnt" + std::to_string(i)));
+    if (c.levelObjectsFirst)
+        MakeGameManager();
+    Start();
+    for (int i = 0; i < c.tnts; ++i)
+    {
+        PlayerManager::isTntTriggered = true; // a ball's hit, as in a physics step
+        Run(30);
+        EXPECT_FALSE(tnts[static_cast<size_t>(i)].box->IsActiveSelf());
+        EXPECT_EQ(Explosions(), i + 1) << "after hit " << i + 1;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Tnts, TntSound,
+                         ::testing::Values(TntSoundCase{1, true}, TntSoundCase{1, false}, TntSoundCase{2, true},
+                                           TntSoundCase{2, false}),
+                         [](const ::testing::TestParamInfo<TntSoundCase>& info) {
+                             return std::to_string(info.param.tnts) + "Tnt" +
+                                    (info.param.levelObjectsFirst ? "BeforeGameManager" : "AfterGameManager");
+                         });

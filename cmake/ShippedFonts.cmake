@@ -29,6 +29,7 @@ if(EXISTS "${_stamp_file}" AND EXISTS "${_fonts_dir}/DejaVuSans.ttf")
   file(READ "${_stamp_file}" _old_stamp)
 endif()
 if(NOT _old_stamp STREQUAL _stamp)
+  file(MAKE_DIRECTORY "${_fonts_dir}")
   # Written beside, under a name of this build folder's own, and renamed, so that neither a build
   # reading the content nor another build folder configuring at once sees half a font.
   string(MD5 _part "${CMAKE_BINARY_DIR}")

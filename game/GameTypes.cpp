@@ -13,6 +13,7 @@
 #include "game/menu/MenuExtraTypes.h"
 #include "game/menu/MenuPageTypes.h"
 #include "game/menu/MenuTypes.h"
+#include "game/sound/SoundTypes.h"
 #include "game/slingshot/BallBehaviourTypes.h"
 #include "game/slingshot/SlingshotTypes.h"
 #include "game/slingshot/Trajectory.h"
@@ -101,6 +102,7 @@ void RegisterGameTypes()
     RegisterMenuExtraTypes();
     RegisterMenuTypes();
     RegisterMenuPageTypes();
+    RegisterSoundTypes();
 }
 
 } // namespace game

@@ -220,6 +220,8 @@ void GameManager::OnStart()
 void GameManager::TouchControl(int control)
 {
     touchController = control;
+    if (engine::AudioSource* source = audioSource.Get(); source && control == 1 && slingShotStretchAudio.IsSet())
+        source->PlayOneShot(slingShotStretchAudio, 1.0f);
     Switch(slingShotStretchObject, control == 1);
     Switch(slingShotReleasedObject, control != 1);
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/CameraFollow.h"
 #include "game/progress/PlayerPrefManager.h"
+#include "game/sound/SoundVolumes.h"
 
 namespace game
 {
@@ -236,6 +237,8 @@ void GameManager::CancelTouch()
 void GameManager::ClearPlayerPref()
 {
     engine::Engine::Current().GetPrefs().DeleteAll();
+    // The volumes go back to full with their keys, before the reloaded scene's music starts.
+    game::ApplySoundSettings();
     engine::Engine::Current().LoadScene("Main");
 }
 

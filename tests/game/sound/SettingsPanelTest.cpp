@@ -156,3 +156,13 @@ TEST(MenuSettings, TheTopBarOpensTheSettings)
     e.RunFrame(1.0f / 60.0f);
     EXPECT_TRUE(e.GetScene().Find("SettingsPanel")->IsActiveInHierarchy());
 }
+
+TEST_F(Settings, ClearingTheProgressBringsTheVolumesBackToFull)
+{
+    OpenFromPause();
+    TapTimes("SettingsPanel/Music/Down", 4);
+    Gm().ClearPlayerPref();
+    Frame();
+    EXPECT_FALSE(Prefs().HasKey("MusicVolume"));
+    EXPECT_EQ(Audio().GetGroupVolume(AudioGroup::Music), 1.0f);
+}

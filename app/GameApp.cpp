@@ -16,6 +16,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
+#include "game/sound/SoundVolumes.h"
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -175,6 +176,7 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     e.GetRender().SetFontFile(FontFile(contentDir));
     e.GetAudio().SetClipDirectory(contentDir + "/audio");
     e.GetRender().SetPortraitHint({kTurnYourPhone, "rotate_phone"});
+    game::ApplySoundSettings();
     e.LoadScene(firstScene);
     // The renderer starts, the slowest step of start-up, while the first frame's sprites rasterise.
     bool drawing = true;

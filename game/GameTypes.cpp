@@ -13,6 +13,7 @@
 #include "game/menu/MenuExtraTypes.h"
 #include "game/menu/MenuPageTypes.h"
 #include "game/menu/MenuTypes.h"
+#include "game/sound/SoundTypes.h"
 #include "game/slingshot/BallBehaviourTypes.h"
 #include "game/slingshot/SlingshotTypes.h"
 #include "game/slingshot/Trajectory.h"
@@ -65,6 +66,7 @@ static void RegisterLevelTypes()
         .Field("gameWinSound", &GameManager::gameWinSound)
         .Field("starSound", &GameManager::starSound)
         .Field("bigBallHitGroundSound", &GameManager::bigBallHitGroundSound)
+        .Field("gameLoseSound", &GameManager::gameLoseSound)
         .Field("Music", &GameManager::Music)
         .Field("MultiBallCanvas", &GameManager::MultiBallCanvas)
         .Op("StartLevel", &GameManager::StartLevel)
@@ -101,6 +103,7 @@ void RegisterGameTypes()
     RegisterMenuExtraTypes();
     RegisterMenuTypes();
     RegisterMenuPageTypes();
+    RegisterSoundTypes();
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioGroup.h"
 #include "engine/core/Component.h"
 
 namespace engine
@@ -19,6 +20,7 @@ public:
     bool loop = false;       ///< the Play sound repeats until stopped
     bool playOnAwake = true; ///< Play on every enable
     bool mute = false;       ///< sounds still play, silently
+    AudioGroup group = AudioGroup::Effects; ///< whose volume it follows: the effects' or the music's
 
     /// Starts the source's own clip from the start (restarting it if it sounds); nothing when
     /// the source is switched off or has no clip.

@@ -84,11 +84,23 @@ void AudioSystem::SetListenerVolume(float volume)
     RefreshVolumes();
 }
 
+void AudioSystem::SetGroupVolume(AudioGroup group, float volume)
+{
+    m_groupVolume[static_cast<size_t>(group)] = Clamp01(volume);
+    RefreshVolumes();
+}
+
 float AudioSystem::EffectiveVolume(const AudioSource& source, float scale) const
 {
     if (source.mute)
         return 0.0f;
-    return Clamp01(source.volume) * std::max(scale, 0.0f) * m_listenerVolume;
+    return Clamp01(source.volume) * std::max(scale, 0.0f) * GetGroupVolume(source.group) * m_listenerVolume;
+}
+
+// Rounded so that trace lines read well and do not depend on float printing.
+static double Traced(float volume)
+{
+    return std::round(static_cast<double>(volume) * 1000.0) / 1000.0;
 }
 
 int AudioSystem::TakeVoice(int priority)
@@ -126,9 +138,7 @@ void AudioSystem::PlayFor(AudioSource& source, const ClipRef& clip, float volume
     float volume = EffectiveVolume(source, volumeScale);
     SceneObject* owner = source.GetSceneObject();
     std::string path = owner ? owner->GetPath() : "";
-    // Rounded so that trace lines read well and do not depend on float printing.
-    double traced = std::round(static_cast<double>(volume) * 1000.0) / 1000.0;
-    Trace::Get().Event("sound", {{"clip", clip.name}, {"volume", traced}, {"source", path}});
+    Trace::Get().Event("sound", {{"clip", clip.name}, {"volume", Traced(volume)}, {"source", path}});
 
     int voice = TakeVoice(priority);
     if (m_record)
@@ -138,7 +148,7 @@ void AudioSystem::PlayFor(AudioSource& source, const ClipRef& clip, float volume
     if (!m_backend->Start(voice, clip.name, ClipFile(clip.name), volume, loop))
         return;
     Voice& v = m_voices[static_cast<size_t>(voice)];
-    v = {true, main, &source, volumeScale, volume, priority, ++m_started};
+    v = {true, main, loop, &source, clip.name, volumeScale, volume, priority, ++m_started};
 }
 
 const std::string& AudioSystem::ClipFile(const std::string& name)
@@ -185,6 +195,11 @@ void AudioSystem::RefreshVolumes()
         float volume = EffectiveVolume(*s, v.scale);
         if (volume != v.volume)
         {
+            // Loops only (the music): a one-shot is soon over, and whether it is still sounding
+            // differs between backends (a device still opening drops it), which traces must not.
+            if (v.loop && Traced(volume) != Traced(v.volume))
+                Trace::Get().Event("volume", {{"clip", v.clip}, {"volume", Traced(volume)},
+                                              {"source", s->GetSceneObject() ? s->GetSceneObject()->GetPath() : ""}});
             v.volume = volume;
             m_backend->SetVolume(i, volume);
         }

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioGroup.h"
 #include "engine/core/Ref.h"
 #include <array>
 #include <cstdint>
@@ -19,7 +20,7 @@ class AudioSource;
 struct PlayRecord
 {
     std::string clip;
-    float volume = 0.0f; ///< effective: clip scale x source volume x listener volume (0 when muted)
+    float volume = 0.0f; ///< as heard: clip scale x source x group x listener volume (0 when muted)
     int priority = 128;
     bool loop = false;
     std::string source;   ///< path of the source's object
@@ -30,7 +31,9 @@ struct PlayRecord
 /// voices: a fixed number of sounds at once; when they run out the least important sound (the
 /// highest priority number, the oldest among equals) gives way, unless the new one is less
 /// important still, in which case the new one is dropped. Every play request is traced as a
-/// "sound" event whatever the backend does with it, so traces match with and without a device.
+/// "sound" event whatever the backend does with it, so traces match with and without a device;
+/// a sounding loop (the music) whose heard volume changes (a setting moved, a source muted) is
+/// traced as a "volume" event.
 class AudioSystem
 {
 public:
@@ -66,6 +69,9 @@ public:
     /// The volume (0..1) applied to everything; 0 mutes the game.
     void SetListenerVolume(float volume);
     float GetListenerVolume() const { return m_listenerVolume; }
+    /// The player's volume (0..1) of one group of sources, on top of the listener volume.
+    void SetGroupVolume(AudioGroup group, float volume);
+    float GetGroupVolume(AudioGroup group) const { return m_groupVolume[static_cast<size_t>(group)]; }
 
     /// Plays `clip` for a source; `main` marks the source's own Play sound (one per source).
     void PlayFor(AudioSource& source, const ClipRef& clip, float volumeScale, bool main);
@@ -87,7 +93,9 @@ private:
     {
         bool busy = false;
         bool main = false;
+        bool loop = false;
         Ref<AudioSource> source;
+        std::string clip;
         float scale = 1.0f;
         float volume = 0.0f; ///< last effective volume given to the backend
         int priority = 128;
@@ -104,6 +112,7 @@ private:
     std::array<Voice, kVoices> m_voices;
     uint64_t m_started = 0;
     float m_listenerVolume = 1.0f;
+    std::array<float, kAudioGroups> m_groupVolume{1.0f, 1.0f};
     bool m_paused = false;
     std::string m_clipDirectory;
     std::unordered_map<std::string, std::string> m_files;

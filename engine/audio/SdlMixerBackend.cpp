@@ -1,6 +1,7 @@
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/audio/ClipLength.h"
 #include "engine/audio/MixerClipDecode.h"
+#include "engine/audio/MixedOutputLimit.h"
 #include "engine/core/Log.h"
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -28,7 +29,9 @@ SdlAudioLoader::Opener SdlMixerBackend::DefaultDevice(int voices)
             return false;
         }
         Mix_Init(MIX_INIT_OGG);
-        if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0)
+        // Floats: the mixer sums them without clamping, and the limiter on its output keeps the
+        // sum under full scale (SDL converts to what the device takes after that).
+        if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0)
         {
             error = Mix_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -36,6 +39,7 @@ SdlAudioLoader::Opener SdlMixerBackend::DefaultDevice(int voices)
         }
         Mix_AllocateChannels(voices);
         Mix_QuerySpec(&format.frequency, &format.format, &format.channels);
+        LimitMixedOutput(format.frequency, format.format, format.channels);
         return true;
     };
 }

@@ -7,6 +7,7 @@
 #include "engine/ui/Text.h"
 #include "game/level/CameraFollow.h"
 #include "game/progress/PlayerPrefManager.h"
+#include "game/sound/SoundVolumes.h"
 
 namespace game
 {
@@ -220,6 +221,8 @@ void GameManager::OnStart()
 void GameManager::TouchControl(int control)
 {
     touchController = control;
+    if (engine::AudioSource* source = audioSource.Get(); source && control == 1 && slingShotStretchAudio.IsSet())
+        source->PlayOneShot(slingShotStretchAudio, 1.0f);
     Switch(slingShotStretchObject, control == 1);
     Switch(slingShotReleasedObject, control != 1);
 }
@@ -234,6 +237,8 @@ void GameManager::CancelTouch()
 void GameManager::ClearPlayerPref()
 {
     engine::Engine::Current().GetPrefs().DeleteAll();
+    // The volumes go back to full with their keys, before the reloaded scene's music starts.
+    game::ApplySoundSettings();
     engine::Engine::Current().LoadScene("Main");
 }
 

@@ -63,6 +63,7 @@ public:
     static constexpr int kTouchCancelled = 2;
     engine::ClipRef slingShotStretchAudio, slingShotReleasedAudio;
     engine::ClipRef explosionClip, gameWinSound, starSound, bigBallHitGroundSound;
+    engine::ClipRef gameLoseSound; ///< played when the game-over panel opens
     engine::Ref<engine::AudioSource> audioSource;
     ObjectRef Music;
     ObjectRef MultiBallCanvas;
@@ -81,7 +82,8 @@ public:
     /// Decides the ball kind and count, switches the level object on and creates the balls.
     /// Run again (DeActivateMultiPanel), it first removes the balls of the earlier run.
     void StartLevel();
-    /// The touch control: 1 when pressed, 0 when released. Shows the stretched or the resting sling.
+    /// The touch control: 1 when pressed, 0 when released. Shows the stretched or the resting sling;
+    /// a press sounds the sling's stretch (slingShotStretchAudio).
     void TouchControl(int control);
     /// The touch control's press ended without a release (the app left the screen, Back opened a
     /// panel): the aim is called off and the sling shows its resting look; no shot, no ball used.

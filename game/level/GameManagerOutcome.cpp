@@ -70,6 +70,8 @@ void GameManager::LevelFailed()
 {
     isLevelFailed = true;
     Switch(gameOverPanel, true);
+    if (engine::AudioSource* source = audioSource.Get(); source && gameLoseSound.IsSet())
+        source->PlayOneShot(gameLoseSound, 1.0f);
     engine::Trace::Get().Event("outcome", {{"result", "loss"}, {"stars", 0}, {"coins", 0}});
 }
 

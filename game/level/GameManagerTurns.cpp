@@ -40,6 +40,7 @@ void GameManager::OnUpdate()
     // A shot: the touch control hides while the ball flies, the next ball is due in 4 s.
     if (ProjectileController::isReleased)
     {
+        PlayOnce(audioSource.Get(), slingShotReleasedAudio);
         Switch(touchButtton.Get(), false);
         Invoke("ReNew", 4.0f);
         ProjectileController::isReleased = false;

@@ -25,6 +25,8 @@ constexpr std::array kPlainKeys = {
     KeyInfo{"Cash", PrefType::Int},                    KeyInfo{"TotalReward", PrefType::Int},
     KeyInfo{"Score", PrefType::Int},                   KeyInfo{"UnlockBall", PrefType::Int},
     KeyInfo{"TotalActiveChapter", PrefType::String},   KeyInfo{"ActiveChapters", PrefType::String},
+    // The sound settings beside "Music" (game/sound/SoundVolumes.h).
+    KeyInfo{"MusicVolume", PrefType::Int},             KeyInfo{"EffectsVolume", PrefType::Int},
 };
 
 // Keys made of a prefix and a level or ball number in decimal.

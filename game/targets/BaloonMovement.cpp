@@ -1,4 +1,5 @@
 #include "game/targets/BaloonMovement.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/runtime/Engine.h"
@@ -23,6 +24,8 @@ void BalloonMover::LetGo()
         engine::Log::Line(GetTypeName() + ": '" + GetSceneObject()->GetPath() +
                           "' has no second child to let go of");
     stop = true;
+    if (auto* source = GetSceneObject()->GetComponent<engine::AudioSource>(); source && letGoSound.IsSet())
+        source->PlayOneShot(letGoSound, 1.0f);
     SetTracedFlag(GameManager::stopBaloon, "stopBaloon", false);
 }
 

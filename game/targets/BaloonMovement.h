@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/audio/AudioClip.h"
 #include "engine/core/Behaviour.h"
 
 namespace game
@@ -12,6 +13,7 @@ class BalloonMover : public engine::Behaviour
 public:
     float speed = 0.0f; ///< world units per second
     bool stop = false;  ///< has let go of its second child
+    engine::ClipRef letGoSound; ///< played on the balloon's AudioSource as it lets go
 
     /// stop := false.
     void OnStart() override;

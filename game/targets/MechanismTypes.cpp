@@ -33,7 +33,8 @@ template <class T> void RegisterBalloon(const std::string& name)
     engine::TypeRegistry::Get()
         .Register<T>(name)
         .template Field<float>("speed", &T::speed)
-        .template Field<bool>("stop", &T::stop);
+        .template Field<bool>("stop", &T::stop)
+        .template Field<engine::ClipRef>("letGoSound", &T::letGoSound);
 }
 } // namespace
 

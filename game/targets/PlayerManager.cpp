@@ -72,7 +72,10 @@ void PlayerManager::OnContactBegin(const engine::Collision2D& collision)
         SetTracedFlag(isHitted, "isHitted", true);
     }
     if (other->tag == "EnemyBottle")
+    {
+        PlayOnce(enemyHitSound);
         SetTracedFlag(GameManager::isGameOver, "isGameOver", true);
+    }
     if (other->tag == "Tnt")
     {
         self.SetActive(false);
@@ -86,7 +89,7 @@ void PlayerManager::OnContactBegin(const engine::Collision2D& collision)
     }
     if (other->tag == "Wood")
     {
-        PlayOnce(crateObstacleHitSound);
+        PlayOnce(woodHitSound.IsSet() ? woodHitSound : crateObstacleHitSound);
         DeActivateWood(*other);
     }
     if (other->tag == "GlassObstacle")

@@ -34,6 +34,8 @@ public:
     engine::ClipRef coinHitSound;
     engine::Ref<ProjectileController> tap; ///< the launcher on this ball
     engine::ClipRef crateObstacleHitSound, glassObstacleHitSound, buttonHitSound, chainHitSound;
+    engine::ClipRef woodHitSound;  ///< on "Wood"; none: the crate sound, as before
+    engine::ClipRef enemyHitSound; ///< on "EnemyBottle", the touch that loses the level
     int crateCounter = 0; ///< crate contacts of this ball since the last crate it broke
     engine::Ref<engine::AudioSource> s;
     bool HittedWood = false;

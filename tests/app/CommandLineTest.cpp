@@ -247,3 +247,29 @@ TEST_F(CommandLine, EachChapterIsLostWhenTheBallsRunOut)
         EXPECT_EQ(Stored(list, "Coins"), "") << list;
     }
 }
+
+TEST_F(CommandLine, TheTraceGivesTheMusicAtTheVolumeItIsHeard)
+{
+    // The music object starts while the scene is built; the saved settings apply before that.
+    struct Case
+    {
+        const char* scene;
+        std::string prefs;
+        std::string heard;
+    } cases[] = {
+        {"Main", "", "\"clip\":\"music_jungle\",\"ev\":\"sound\",\"frame\":0,\"source\":\"Music\",\"t\":0.0,\"volume\":0.5}"},
+        {"Main", "Music 1", "\"clip\":\"music_jungle\",\"ev\":\"sound\",\"frame\":0,\"source\":\"Music\",\"t\":0.0,\"volume\":0.0}"},
+        {"MainMenu", "MusicVolume 4", "\"clip\":\"music_menu\",\"ev\":\"sound\",\"frame\":0,\"source\":\"Music\",\"t\":0.0,\"volume\":0.2}"},
+    };
+    for (const Case& c : cases)
+    {
+        fs::remove_all(dir / "data");
+        if (!c.prefs.empty())
+        {
+            ASSERT_EQ(Topple("prefs set " + c.prefs + Data()).status, 0);
+        }
+        std::string trace = (dir / "t.jsonl").string();
+        ASSERT_EQ(Topple("--headless --frames 2 --scene " + std::string(c.scene) + " --trace " + trace + Data()).status, 0);
+        EXPECT_NE(Read(trace).find(c.heard), std::string::npos) << c.scene << " " << c.prefs << "\n" << Read(trace);
+    }
+}

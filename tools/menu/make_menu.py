@@ -315,8 +315,8 @@ def managers(layout):
         "upGradeSound": "upgrade",
         "fillImage": "%s/Upgrade/Fill" % SHOP,
         "Loading": "Loading",
-        "MusicOn": "Canvas/Hud/MusicButton/On",
-        "MusicOff": "Canvas/Hud/MusicButton/Off",
+        "MusicOn": "SettingsPanel/Sound/On",
+        "MusicOff": "SettingsPanel/Sound/Off",
         "Music": "Music",
         "upgradeShortOfCoins": "%s/Upgrade/ShortOfCoins" % SHOP,
     }

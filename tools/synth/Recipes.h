@@ -20,7 +20,9 @@ std::vector<Recipe> PlayRecipes();
 std::vector<Recipe> JingleRecipes();
 /// The menu's own effects (the slingshot upgrade).
 std::vector<Recipe> MenuRecipes();
-/// The looping music.
+/// The menu's looping music.
 std::vector<Recipe> MusicRecipes();
+/// The chapters' looping music, a minute or more each.
+std::vector<Recipe> ChapterMusicRecipes();
 
 } // namespace synth

@@ -68,7 +68,7 @@ int main(int argc, char** argv)
     std::vector<synth::Recipe> all;
     for (auto list :
          {synth::ImpactRecipes(), synth::PlayRecipes(), synth::JingleRecipes(), synth::MenuRecipes(),
-          synth::MusicRecipes()})
+          synth::MusicRecipes(), synth::ChapterMusicRecipes()})
         all.insert(all.end(), list.begin(), list.end());
     int failed = 0;
     for (const synth::Recipe& r : all)

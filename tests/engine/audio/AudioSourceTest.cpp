@@ -138,3 +138,37 @@ TEST_F(AudioSourceTest, PausedSoundsDoNotRunOutAndGoOnWhenResumed)
         e.RunFrame(1.0f / 60.0f);
     EXPECT_EQ(Audio().CountBusyVoices(), 0) << "both ran out after their 0.1 s";
 }
+
+TEST_F(AudioSourceTest, EachGroupFollowsItsOwnVolumeAndALoopTracesWhatIsHeard)
+{
+    std::string tracePath = ::testing::TempDir() + "audio_group_trace.jsonl";
+    ASSERT_TRUE(engine::Trace::Get().Open(tracePath));
+    Audio().SetGroupVolume(engine::AudioGroup::Music, 0.4f);
+    Audio().SetGroupVolume(engine::AudioGroup::Effects, 0.8f);
+    engine::AudioSource* music = MakeSource(e, "Music", "music_menu", true);
+    music->group = engine::AudioGroup::Music;
+    music->volume = 0.5f;
+    music->Play();
+    engine::AudioSource* effect = MakeSource(e, "Ball", "coin", false);
+    effect->Play();
+    ASSERT_EQ(Audio().GetPlayed().size(), 2u);
+    EXPECT_FLOAT_EQ(Audio().GetPlayed()[0].volume, 0.2f);
+    EXPECT_FLOAT_EQ(Audio().GetPlayed()[1].volume, 0.8f);
+    // Moving one group's volume changes what the music sounds at, not the effects' volume.
+    Audio().SetGroupVolume(engine::AudioGroup::Effects, 0.1f);
+    Audio().SetGroupVolume(engine::AudioGroup::Music, 1.0f);
+    Audio().SetListenerVolume(0.0f);
+    engine::Trace::Get().Close();
+
+    std::ifstream in(tracePath);
+    std::vector<std::string> heard;
+    for (std::string line; std::getline(in, line);)
+    {
+        nlohmann::json j = nlohmann::json::parse(line);
+        if (j["ev"] == "sound" || j["ev"] == "volume")
+            heard.push_back(j["ev"].get<std::string>() + " " + j["clip"].get<std::string>() + " " +
+                            j["volume"].dump());
+    }
+    EXPECT_EQ(heard, (std::vector<std::string>{"sound music_menu 0.2", "sound coin 0.8", "volume music_menu 0.5",
+                                               "volume music_menu 0.0"}));
+}

@@ -26,11 +26,14 @@ TEST(ShippedClipsTest, ClipsAreOggOnlyAndLastWhatTheSynthWrote)
     };
     for (const Case& c : {Case{"click", static_cast<float>(2205.0 / 44100)},
                           Case{"win", static_cast<float>(66150.0 / 44100)},
-                          Case{"music_jungle", static_cast<float>(352800.0 / 22050)}})
+                          Case{"music_jungle", static_cast<float>(1411200.0 / 22050)}})
         EXPECT_EQ(engine::ClipSeconds((AudioDir() / (std::string(c.name) + ".ogg")).string()), c.seconds)
             << c.name;
     for (const auto& entry : std::filesystem::directory_iterator(AudioDir()))
         EXPECT_EQ(entry.path().extension(), ".ogg") << entry.path();
+    // Each chapter's tune runs a minute or more before it comes round again.
+    for (const char* tune : {"music_jungle", "music_breakable", "music_chrismas"})
+        EXPECT_GE(engine::ClipSeconds((AudioDir() / (std::string(tune) + ".ogg")).string()), 60.0f) << tune;
 }
 
 TEST(ShippedClipsTest, TheMixerDecodesEveryClipToTheLengthItsHeadersGive)

@@ -100,6 +100,8 @@ TEST(PrefKeys, TypesOfGameKeys)
         {"BreakableStars12", game::PrefType::Int},
         {"ChrismasStars7", game::PrefType::Int},
         {"UnlockBall3", game::PrefType::Int},
+        {"MusicVolume", game::PrefType::Int},
+        {"EffectsVolume", game::PrefType::Int},
         {"Stars", std::nullopt},
         {"Stars012", std::nullopt},
         {"Stars-1", std::nullopt},

@@ -191,6 +191,10 @@ TEST_F(Templates, BalloonsCarryTheirBottleUntilTheChainIsHitThenLetGo)
         Shoot({link.x - 3.0f, link.y}, {20.0f, 0.0f});
         ASSERT_TRUE(RunUntil([&] { return balloon->GetComponent<game::BalloonMover>()->stop; }, 1.0f));
         EXPECT_EQ(balloon->transform.GetChildCount(), 1u) << "it let go of its chain";
+        const auto& played = e.GetAudio().GetPlayed();
+        EXPECT_TRUE(std::any_of(played.begin(), played.end(), [](const engine::PlayRecord& r)
+                                { return r.clip == "balloon_pop"; }))
+            << "with a pop";
         float letGo = At(bottle).y;
         RunSeconds(1.0f);
         EXPECT_LT(At(bottle).y, letGo - 1.5f) << "the bottle falls";

@@ -51,6 +51,8 @@ struct Ball : targets_test::TargetsTest
         p->glassObstacleHitSound = {"glass_hit"};
         p->buttonHitSound = {"button"};
         p->chainHitSound = {"chain"};
+        p->woodHitSound = {"wood_hit"};
+        p->enemyHitSound = {"enemy_hit"};
         return b;
     }
     /// An object of `tag` with an inactive first child named "Broken".
@@ -87,10 +89,10 @@ TEST_F(Ball, EachContactRuleByTag)
         {"Ground", {}, true, true, false, false, true, false, false, false},
         {"Bottle", {"bottle_hit_?"}, true, true, false, false, false, false, false, false},
         {"Chain", {"chain"}, true, true, false, false, false, true, false, false},
-        {"EnemyBottle", {}, true, true, false, true, false, false, false, false},
+        {"EnemyBottle", {"enemy_hit"}, true, true, false, true, false, false, false, false},
         {"Tnt", {}, false, true, false, false, false, false, true, false},
         {"RedButton", {"button"}, true, false, true, false, false, false, false, true},
-        {"Wood", {"crate_hit"}, true, true, false, false, false, false, false, false},
+        {"Wood", {"wood_hit"}, true, true, false, false, false, false, false, false},
         {"GlassObstacle", {"glass_hit"}, true, false, true, false, false, false, false, false},
         {"CrateObstacle", {"crate_hit"}, true, true, false, false, false, false, false, false},
         {"Plank", {}, true, true, false, false, false, false, false, false},
@@ -275,4 +277,14 @@ TEST_F(Ball, MissingBrokenFormsAndSoundsAreSkippedWithOneLogLine)
     Touch(*pm, *bottle);
     Touch(*pm, *bottle);
     EXPECT_EQ(log.size(), 4u) << "pane, coin effect, coin sprite, bottle sound: one line each";
+}
+
+TEST_F(Ball, WoodWithoutASoundOfItsOwnSoundsLikeACrate)
+{
+    engine::SceneObject* wood = Make("Wood", "Wood");
+    Start();
+    pm->woodHitSound = {};
+    e.GetAudio().ClearPlayed();
+    Touch(*pm, *wood);
+    EXPECT_EQ(Sounds(), std::vector<std::string>{"crate_hit"});
 }

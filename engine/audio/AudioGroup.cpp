@@ -1,0 +1,16 @@
+#include "engine/audio/AudioGroup.h"
+
+namespace engine
+{
+
+void FieldTraits<AudioGroup>::Load(const nlohmann::json& j, AudioGroup& out, BindContext& ctx)
+{
+    if (j == "Effects")
+        out = AudioGroup::Effects;
+    else if (j == "Music")
+        out = AudioGroup::Music;
+    else
+        ctx.Error("expected \"Effects\" or \"Music\"");
+}
+
+} // namespace engine

@@ -34,17 +34,25 @@ ViewPlace CameraZoom::Unzoomed() const
     return {cam ? cam->GetTransform().GetPosition().XY() : engine::Vec2{}, m_baseSize};
 }
 
+ViewPlace CameraZoom::SlingView() const
+{
+    // Where the level starts: the whole level grows from there, so the follow's small moves while
+    // the ball is pulled never shift it.
+    const CameraFollow* f = follow.Get();
+    return f && f->CamTransform ? ViewPlace{f->camPositionInStart.XY(), m_baseSize} : Unzoomed();
+}
+
 ViewPlace CameraZoom::WholeLevel() const
 {
     WorldBox bottles = m_bottles;
     bottles.Add(BottleBox(engine::Engine::Current().GetScene(), margin));
-    return FitLevel(Unzoomed(), bottles, engine::Screen::Size(), maxSize);
+    return FitLevel(SlingView(), bottles, engine::Screen::Size(), maxSize);
 }
 
 bool CameraZoom::HasMoreToShow() const
 {
     // A bottle only partly in view counts: the player cannot see it stand.
-    return !VisibleBox(Unzoomed(), engine::Screen::Size()).Holds(BottleBox(engine::Engine::Current().GetScene(), 0.0f));
+    return !VisibleBox(SlingView(), engine::Screen::Size()).Holds(BottleBox(engine::Engine::Current().GetScene(), 0.0f));
 }
 
 bool CameraZoom::MayZoom() const
@@ -115,7 +123,7 @@ void CameraZoom::Apply()
     if (m_amount > 0.0f)
     {
         ViewPlace from = Unzoomed();
-        ViewPlace to = FitLevel(from, m_bottles, engine::Screen::Size(), maxSize);
+        ViewPlace to = FitLevel(SlingView(), m_bottles, engine::Screen::Size(), maxSize);
         cam->orthographicSize = m_baseSize + (to.size - m_baseSize) * m_amount;
         cam->lookOffset = (to.centre - from.centre) * m_amount;
     }

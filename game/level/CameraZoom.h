@@ -15,8 +15,8 @@ class CameraFollow;
 class ScreenShake;
 
 /// What the main camera shows on top of the follow: a zoom between the camera as CameraFollow
-/// leaves it (amount 0) and the whole level, every bottle in view (amount 1, FitLevel), and the
-/// shake. The zoom moves the view (Camera::lookOffset, orthographicSize), never the camera's
+/// leaves it (amount 0) and the whole level, every bottle in view, grown from the level's start
+/// view (amount 1, FitLevel), and the shake. The zoom moves the view (Camera::lookOffset, orthographicSize), never the camera's
 /// object, so the follow keeps its world numbers. While the ball in play waits in the sling
 /// (kinematic: waiting or aimed) a pinch or the mouse wheel zooms, within 0 and 1; once it is let
 /// go the view glides back in. The pointer goes through the zoomed camera, so an aim lands under
@@ -39,7 +39,7 @@ public:
     float Amount() const { return m_amount; }
     /// Moves the amount to `target` over `seconds` of game time, easing in and out.
     void GlideTo(float target, float seconds);
-    /// Whether some bottle lies outside what the camera shows unzoomed (there is a level to look over).
+    /// Whether some bottle lies outside the level's start view (there is a level to look over).
     bool HasMoreToShow() const;
     /// The view at amount 1 as it stands now.
     ViewPlace WholeLevel() const;
@@ -47,7 +47,10 @@ public:
     bool MayZoom() const;
 
 private:
+    /// The camera's object as the follow leaves it, at the scene's size.
     ViewPlace Unzoomed() const;
+    /// The view the level starts with (the follow's start position), the camera's object without a follow.
+    ViewPlace SlingView() const;
     void Zoom(float factor);
     void Apply();
     float m_baseSize = 6.0f;

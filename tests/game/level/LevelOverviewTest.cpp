@@ -198,12 +198,17 @@ TEST_F(OverviewScene, AnAimAtAZoomLandsUnderTheFingerAndTheFlightIsFollowedUnzoo
     Open(1);
     Pointer(Kind::Zoom, {}, 0.1f); // the whole level
     ASSERT_GT(Cam().orthographicSize, kBaseSize);
+    const engine::Vec2 wholeLevel = Cam().GetView().cameraCenter;
     Pointer(Kind::Press, {640.0f, 360.0f});
-    // A point 1.2 units behind and below the anchor, inside the stretch circle, where it is drawn now.
+    // A point behind and below the anchor, inside the stretch circle, where it is drawn now; the
+    // ball there stands inside the follow's window, so the follow moves the camera's object.
     engine::Vec3 anchor = Find("SlingShot")->transform.GetPosition();
-    engine::Vec2 finger = Cam().WorldToScreen(anchor + engine::Vec3{-1.2f, -0.9f, 0.0f});
+    engine::Vec2 finger = Cam().WorldToScreen(anchor + engine::Vec3{-0.5f, -1.2f, 0.0f});
     Pointer(Kind::Move, finger);
-    Frames(2);
+    Frames(30);
+    EXPECT_LT(Cam().GetTransform().GetPosition().x, 0.9f) << "the follow moved the camera's object";
+    EXPECT_NEAR(Cam().GetView().cameraCenter.x, wholeLevel.x, 1e-4f) << "the whole level stays where it was";
+    EXPECT_TRUE(AllBottlesShown());
     engine::Vec2 drawn = Cam().WorldToScreen({Ball().GetPosition().x, Ball().GetPosition().y, 0.0f});
     EXPECT_NEAR(drawn.x, finger.x, 0.05f);
     EXPECT_NEAR(drawn.y, finger.y, 0.05f);

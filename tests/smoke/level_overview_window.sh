@@ -4,8 +4,8 @@
 # first frame until a tap at frame 110 skips it, and the play still wins. Then in real windows
 # under Xvfb at 16:9 (1280 x 720) and a wide phone's shape (2340 x 1080), with real pointer events
 # (xdotool), as a player meets it: a screenshot during the hold, a tap that skips the look without
-# starting a pull, then a pull and a shot. With SHOTS_DIR set, the screenshots are kept there as
-# level-overview.png and level-overview-phone.png.
+# starting a pull, then a pull and a shot (the windows' look holds longer, see below). With
+# SHOTS_DIR set, the screenshots are kept there as level-overview.png and level-overview-phone.png.
 set -euo pipefail
 TOPPLE=$1
 SRC=$2
@@ -63,6 +63,18 @@ press() { # X Y (window pixels) HOLD
   xdotool mouseup 1
 }
 
+# A window's frames take the wall clock's time and a loaded machine may answer late: the windows
+# play a copy of the content whose look holds for 30 s, so the tap always comes during the hold.
+cp -r "$SRC/content" "$work/content"
+python3 - "$work/content/scenes/Main.json" <<'EOF'
+import sys
+path = sys.argv[1]
+text = open(path).read()
+held = text.replace('"skipArea": "Canvas/OverviewSkip"', '"skipArea": "Canvas/OverviewSkip", "holdSeconds": 30')
+assert held != text, "no LevelOverview in the game scene"
+open(path, "w").write(held)
+EOF
+
 for shape in 1280x720:level-overview 2340x1080:level-overview-phone; do
   IFS=: read -r size name <<<"$shape"
   W=${size%x*} H=${size#*x}
@@ -70,11 +82,11 @@ for shape in 1280x720:level-overview 2340x1080:level-overview-phone; do
   start_display "$W" "$H" || fail "Xvfb did not start"
   "$TOPPLE" --data-dir "$work/data-$name" prefs set Level 1 >/dev/null
   SDL_AUDIODRIVER=dummy "$TOPPLE" --size "$size" --frames 36000 --scene Main --overview on --trace "$trace" \
-    --data-dir "$work/data-$name" >"$work/out-$name.txt" 2>&1 &
+    --content-dir "$work/content" --data-dir "$work/data-$name" >"$work/out-$name.txt" 2>&1 &
   game=$!
   wait_for '"ev":"overview","frame":[0-9]*,"phase":"start"' "the look at $size"
   window=$(game_window) || fail "no game window"
-  sleep 1.2 # out in 0.9 s, held until 2.5 s
+  sleep 1.5 # out in 0.9 s
   import -window root "$work/$name.png"
   # shellcheck disable=SC2046
   press $(at 640 360) 0.1

@@ -49,6 +49,11 @@ void LevelOverview::OnUpdate()
         End("touch", skipSeconds);
 }
 
+void LevelOverview::OnDestroy()
+{
+    s_looking = false;
+}
+
 void LevelOverview::Skip()
 {
     if (s_looking)

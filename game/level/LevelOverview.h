@@ -32,6 +32,8 @@ public:
     void OnCreate() override;
     void OnStart() override;
     void OnUpdate() override;
+    /// A scene left during the look leaves no look behind for the next one.
+    void OnDestroy() override;
     /// The player's first touch: the look ends and the view goes back to the sling.
     void Skip();
     /// Whether the look is under way (the tutorial's hand waits for its end).

@@ -222,3 +222,19 @@ TEST_F(OverviewScene, AnAimAtAZoomLandsUnderTheFingerAndTheFlightIsFollowedUnzoo
     Pointer(Kind::Zoom, {}, 0.1f);
     EXPECT_EQ(Cam().orthographicSize, kBaseSize);
 }
+
+TEST_F(OverviewScene, TheTutorialHandWaitsForTheLookAndCountsItsThreeSecondsFromTheEnd)
+{
+    Open(4); // main level 5 hides bottles too; its hand comes 3 s after an untouched start
+    ASSERT_TRUE(LevelOverview::IsLooking());
+    auto hand = [&] { return Find("Canvas/TutorialHand")->IsActiveInHierarchy(); };
+    int frame = 1;
+    while (LevelOverview::IsLooking() && frame < 600)
+        Frames(1), ++frame;
+    EXPECT_GT(frame, 140) << "the look runs its course: out in 0.9 s, held 1.6 s (then it glides back)";
+    EXPECT_FALSE(hand());
+    Frames(170);
+    EXPECT_FALSE(hand()) << "not yet 3 s after the look";
+    Frames(20);
+    EXPECT_TRUE(hand());
+}

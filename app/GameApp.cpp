@@ -16,6 +16,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
+#include "game/level/LevelOverview.h"
 #include "game/sound/SoundVolumes.h"
 #include <cstdio>
 #include <cstdlib>
@@ -122,6 +123,8 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     }
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();
+    // A script's presses were written for a sling ready at its first frames.
+    game::LevelOverview::enabled = o.overview.value_or(o.scriptFile.empty());
     const std::string firstScene = o.scene.empty() ? kFirstScene : o.scene;
     auto session = std::make_unique<Session>(contentDir);
     engine::ContentLibrary& content = session->content;

@@ -46,6 +46,8 @@ std::string HelpText()
            "         --ads ok|no-fill|fail-show|offline\n"
            "                                  how the simulated ad network answers (offline: no network)\n"
            "         --ad-load-seconds S      how long a simulated ad takes to load (default 1)\n"
+           "         --overview on|off        levels open with a look over the level (default on,\n"
+           "                                  off with --script)\n"
            "  topple prefs list|get KEY|set KEY VALUE [--int|--float|--string]|clear\n"
            "                                  the progress store of --data-dir\n"
            "  topple content check            check every content file\n"
@@ -119,6 +121,18 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
                 return std::nullopt;
             }
             o.ads = *v;
+        }
+        else if (a == "--overview")
+        {
+            auto v = value(i, a);
+            if (!v)
+                return std::nullopt;
+            if (*v != "on" && *v != "off")
+            {
+                error = "--overview takes on or off, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.overview = *v == "on";
         }
         else if (a == "--ad-load-seconds")
         {

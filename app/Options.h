@@ -29,6 +29,9 @@ struct Options
     std::optional<unsigned long long> seed;
     std::string ads;                    ///< --ads: the simulated ad network's fill; empty is "ok"
     std::optional<float> adLoadSeconds; ///< --ad-load-seconds: how long an ad takes to load
+    /// --overview on|off: whether levels open with the look over the level; unset: on, except in
+    /// scripted runs (their plays press from their first frames).
+    std::optional<bool> overview;
     int width = 1280, height = 720;     ///< --size WxH: the window's size in points; headless, the screen's shape
     std::vector<std::string> prefsArgs; ///< after "prefs": list | get KEY | set KEY VALUE | clear
     std::string prefsType;              ///< "--int", "--float", "--string" or empty

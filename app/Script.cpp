@@ -143,9 +143,15 @@ std::optional<std::vector<ScriptStep>> ParseScript(const std::string& text, cons
                 return fail(cmd + " takes nothing after it");
             s.kind = cmd == "background" ? ScriptStep::Kind::Background : ScriptStep::Kind::Foreground;
         }
+        else if (cmd == "zoom")
+        {
+            if (w.size() != 3 || !ToFloat(w[2], s.zoom) || !(s.zoom > 0.0f))
+                return fail("zoom takes one factor above 0 (above 1 zooms in, below 1 out)");
+            s.kind = ScriptStep::Kind::Zoom;
+        }
         else
             return fail("unknown command '" + cmd +
-                        "' (press, move, release, click, call, screenshot, key, background, foreground)");
+                        "' (press, move, release, click, call, screenshot, key, background, foreground, zoom)");
         steps.push_back(std::move(s));
     }
     return steps;
@@ -187,6 +193,9 @@ bool ApplyStep(const ScriptStep& step, engine::Engine& e)
     }
     case ScriptStep::Kind::Back:
         input.Queue({Kind::Back, input.GetPosition()});
+        return true;
+    case ScriptStep::Kind::Zoom:
+        input.Queue({Kind::Zoom, input.GetPosition(), {}, step.zoom});
         return true;
     case ScriptStep::Kind::Background:
         e.EnterBackground();

@@ -26,12 +26,14 @@ struct ScriptStep
         Screenshot,
         Back,       ///< key back (or escape)
         Background, ///< the app leaves the screen
-        Foreground  ///< the app is on the screen again
+        Foreground, ///< the app is on the screen again
+        Zoom        ///< a pinch or the mouse wheel: `zoom` is the factor
     };
     long frame = 0; ///< applied just before this frame runs (frames count from 1)
     Kind kind = Kind::Press;
     engine::Vec2 point;       ///< press/move/release, logical screen px
     bool hasPoint = false;
+    float zoom = 1.0f;        ///< zoom: above 1 in, below 1 out
     std::string path;         ///< click/call: object path; screenshot: file
     std::string component;    ///< call: behaviour type
     std::string op;           ///< call: operation

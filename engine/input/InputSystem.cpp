@@ -9,6 +9,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/PointerEvents.h"
 #include "engine/ui/UiRaycast.h"
+#include <cmath>
 #include <type_traits>
 
 namespace engine
@@ -53,6 +54,7 @@ void InputSystem::Dispatch(Scene& scene)
 {
     m_pressedThisFrame = false;
     m_releasedThisFrame = false;
+    m_zoomThisFrame = 1.0f;
     // Handlers may queue more input; that waits for the next frame.
     std::vector<PointerEvent> events;
     events.swap(m_queue);
@@ -66,6 +68,13 @@ void InputSystem::Dispatch(Scene& scene)
         if (e.kind == Kind::Back)
         {
             Back(scene);
+            continue;
+        }
+        if (e.kind == Kind::Zoom)
+        {
+            // Nothing under the ad zooms; a factor that is not a finite positive number means nothing.
+            if (!(m_overlay && m_overlay->IsShown()) && e.zoom > 0.0f && std::isfinite(e.zoom))
+                m_zoomThisFrame *= e.zoom;
             continue;
         }
         m_position = e.screen;

@@ -28,7 +28,8 @@ public:
         Move,
         Release,
         Cancel, ///< the press ends without a release (the app left the screen); no click
-        Back    ///< the Back key (Escape, a phone's Back)
+        Back,   ///< the Back key (Escape, a phone's Back)
+        Zoom    ///< a pinch's step or the mouse wheel's notch: `zoom` is the factor; the pointer stays
     };
     struct PointerEvent
     {
@@ -36,6 +37,9 @@ public:
         Vec2 screen; ///< pixels of the game's logical screen, origin top-left, y down
         /// Scripted input by path: the widget object pressed or released, instead of a hit test.
         Ref<SceneObject> target = {};
+        /// Zoom: how much bigger the picture is asked to get (a pinch's new finger distance over
+        /// the old; above 1 in, below 1 out).
+        float zoom = 1.0f;
     };
 
     /// Queues an event for the start of the next frame.
@@ -59,6 +63,9 @@ public:
     bool WasPressedThisFrame() const { return m_pressedThisFrame; }
     /// Whether the pointer came up during this frame's dispatch.
     bool WasReleasedThisFrame() const { return m_releasedThisFrame; }
+    /// The zoom asked for during this frame's dispatch: the product of its Zoom events' factors
+    /// (1 when none came). What zooms is the game's to say.
+    float ZoomThisFrame() const { return m_zoomThisFrame; }
     /// Turns the current press into a drag (a scroll view moving): its release clicks no button.
     void CancelClick();
 
@@ -88,6 +95,7 @@ private:
     bool m_held = false;
     bool m_pressedThisFrame = false;
     bool m_releasedThisFrame = false;
+    float m_zoomThisFrame = 1.0f;
     Vec2 m_position;
     Ref<SceneObject> m_pressedWidget; ///< the UI handler object that got the press
     bool m_clickCancelled = false;    ///< the press became a drag; its release clicks nothing

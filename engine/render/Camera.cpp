@@ -8,9 +8,16 @@ namespace engine
 View Camera::GetView() const
 {
     View v;
-    v.cameraCenter = GetTransform().GetPosition().XY();
+    v.cameraCenter = GetTransform().GetPosition().XY() + lookOffset;
     // A zero or negative size would divide by zero in the view; keep a sane minimum.
     v.orthographicSize = orthographicSize > 1e-4f ? orthographicSize : 1e-4f;
+    return v;
+}
+
+View Camera::GetDrawView() const
+{
+    View v = GetView();
+    v.cameraCenter = v.cameraCenter + shakeOffset;
     return v;
 }
 

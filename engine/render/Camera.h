@@ -16,9 +16,17 @@ public:
 
     float orthographicSize = 5.0f;
     Color backgroundColor = kDefaultBackground;
+    /// Added to the object's position for the view (world units): a look that moves what the
+    /// screen shows without moving the camera's object, whose position behaviours steer.
+    Vec2 lookOffset;
+    /// Added on top for drawing only (world units): a shake moves the picture, never what a press
+    /// hits, so an aim taken during a shake throws as without it.
+    Vec2 shakeOffset;
 
-    /// How this camera maps the world onto the logical screen.
+    /// How this camera maps the world onto the logical screen, for the pointer (no shake).
     View GetView() const;
+    /// The view the world is drawn with: GetView moved by the shake.
+    View GetDrawView() const;
     /// The world point under a point of the logical screen (pixels, origin top-left, y down); z is 0.
     Vec3 ScreenToWorld(Vec2 screenPx) const;
     /// The logical-screen pixel at which a world point appears.

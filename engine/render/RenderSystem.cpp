@@ -13,7 +13,7 @@ namespace engine
 void RenderSystem::Render(Scene& scene)
 {
     Camera* camera = scene.FindObjectOfType<Camera>();
-    m_view = camera ? camera->GetView() : View{};
+    m_view = camera ? camera->GetDrawView() : View{};
     m_frame.Clear();
     if (Screen::IsPortrait() && !m_portraitHint.text.empty())
         m_portraitHint.Draw(m_frame, Screen::Size());
@@ -37,7 +37,7 @@ void RenderSystem::Prepare(Scene&, const std::function<void()>& meanwhile)
 View RenderSystem::MainView(Scene& scene)
 {
     Camera* camera = scene.FindObjectOfType<Camera>();
-    return camera ? camera->GetView() : View{};
+    return camera ? camera->GetDrawView() : View{};
 }
 
 bool RenderSystem::SaveScreenshot(const std::string&)

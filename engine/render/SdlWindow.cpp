@@ -138,7 +138,7 @@ void SdlWindow::FitScreen()
     if (Screen::IsPortrait() && !wasPortrait)
     {
         // No finger lift will reach the game behind the hint: the next touch starts afresh.
-        m_fingerDown = false;
+        m_fingers.Forget();
         Report(AppEvent::Portrait);
     }
     // The logical screen has the output's shape: one even scale fills it. Only a shape wider than
@@ -197,30 +197,37 @@ bool SdlWindow::PumpEvents(InputSystem& input)
         // The mouse comes in window points.
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
-            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !m_fingerDown)
-                QueuePointer(input, e.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release,
-                             MouseToScreen(e.button.x, e.button.y));
+            if (e.button.which != SDL_TOUCH_MOUSEID && e.button.button == SDL_BUTTON_LEFT && !m_fingers.AnyDown())
+                QueuePointer(input, {e.type == SDL_MOUSEBUTTONDOWN ? Kind::Press : Kind::Release,
+                                     MouseToScreen(e.button.x, e.button.y)});
             break;
         case SDL_MOUSEMOTION:
-            if (e.motion.which != SDL_TOUCH_MOUSEID && !m_fingerDown)
-                QueuePointer(input, Kind::Move, MouseToScreen(e.motion.x, e.motion.y));
+            if (e.motion.which != SDL_TOUCH_MOUSEID && !m_fingers.AnyDown())
+                QueuePointer(input, {Kind::Move, MouseToScreen(e.motion.x, e.motion.y)});
             break;
-        // Touch: the first finger down is the pointer until it lifts; other fingers are ignored.
-        case SDL_FINGERDOWN:
-            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID && !m_fingerDown)
+        // A notch away from the player zooms in, towards the player out.
+        case SDL_MOUSEWHEEL:
+            if (e.wheel.which != SDL_TOUCH_MOUSEID && e.wheel.y != 0)
             {
-                m_fingerDown = true;
-                m_finger = e.tfinger.fingerId;
-                QueuePointer(input, Kind::Press, TouchToScreen(e.tfinger.x, e.tfinger.y));
+                int notches = e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -e.wheel.y : e.wheel.y;
+                QueuePointer(input, {Kind::Zoom, input.GetPosition(), {},
+                                     std::pow(kWheelZoomStep, static_cast<float>(notches))});
             }
             break;
+        // Touch: the first finger is the pointer, two fingers pinch (TouchFingers).
+        case SDL_FINGERDOWN:
         case SDL_FINGERMOTION:
         case SDL_FINGERUP:
-            if (m_fingerDown && e.tfinger.touchId != SDL_MOUSE_TOUCHID && e.tfinger.fingerId == m_finger)
+            if (e.tfinger.touchId != SDL_MOUSE_TOUCHID)
             {
-                bool up = e.type == SDL_FINGERUP;
-                m_fingerDown = !up;
-                QueuePointer(input, up ? Kind::Release : Kind::Move, TouchToScreen(e.tfinger.x, e.tfinger.y));
+                Vec2 at = TouchToScreen(e.tfinger.x, e.tfinger.y);
+                auto queue = [&](const InputSystem::PointerEvent& event) { QueuePointer(input, event); };
+                if (e.type == SDL_FINGERDOWN)
+                    m_fingers.Down(e.tfinger.fingerId, at, queue);
+                else if (e.type == SDL_FINGERMOTION)
+                    m_fingers.Move(e.tfinger.fingerId, at, queue);
+                else
+                    m_fingers.Up(e.tfinger.fingerId, at, queue);
             }
             break;
         // What the window shows may be gone or scaled: the next frame is drawn whatever it holds.
@@ -246,16 +253,17 @@ bool SdlWindow::PumpEvents(InputSystem& input)
     return running;
 }
 
-void SdlWindow::QueuePointer(InputSystem& input, InputSystem::Kind kind, Vec2 screen)
+void SdlWindow::QueuePointer(InputSystem& input, const InputSystem::PointerEvent& event)
 {
+    using Kind = InputSystem::Kind;
     // A portrait screen shows only the hint to turn the phone: nothing of the game is there to touch.
-    // A press that began before the turn still gets its release, so nothing stays held.
-    if (Screen::IsPortrait() && kind != InputSystem::Kind::Release)
+    // A press that began before the turn still gets its release (or its cancel), so nothing stays held.
+    if (Screen::IsPortrait() && event.kind != Kind::Release && event.kind != Kind::Cancel)
         return;
     // Off the screen nothing is touched; the press in progress was ended when the app left.
     if (m_appAway || m_windowHidden)
         return;
-    input.Queue({kind, screen});
+    input.Queue(event);
 }
 
 void SdlWindow::HandleKey(const SDL_KeyboardEvent& key, InputSystem& input)
@@ -324,7 +332,7 @@ void SdlWindow::UpdateOffScreen()
         return;
     m_offScreen = off;
     // No finger lift will come for a finger that was down: the next touch starts afresh.
-    m_fingerDown = false;
+    m_fingers.Forget();
     // What the screen showed may be gone (a phone drops the surface).
     m_context->redraw = true;
     Report(off ? AppEvent::Background : AppEvent::Foreground);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Math.h"
 #include "engine/input/InputSystem.h"
+#include "engine/input/TouchFingers.h"
 #include "engine/render/SdlContext.h"
 #include <cstdint>
 #include <functional>
@@ -60,7 +61,7 @@ public:
     std::unique_ptr<RenderSystem> MakeRenderSystem();
 
     /// Queues this frame's pointer events (left mouse button or the first finger down, in
-    /// logical-screen pixels) and the Back key (Escape, a phone's Back), toggles fullscreen (F11,
+    /// logical-screen pixels), zoom (the mouse wheel, a two-finger pinch) and the Back key (Escape, a phone's Back), toggles fullscreen (F11,
     /// Alt+Enter) and reports the app's life to the handler; false once the window was closed or the
     /// app asked to quit. While off the screen no pointer or Back event is queued.
     bool PumpEvents(InputSystem& input);
@@ -76,6 +77,9 @@ public:
     float FrameSeconds();
     /// Waits out the rest of a 1/60 s frame when vertical sync did not already do so.
     void PaceFrame();
+
+    /// How much one notch of the mouse wheel zooms (in away from the player, out towards).
+    static constexpr float kWheelZoomStep = 1.15f;
 
     /// Resizes the window (points); the logical screen takes its shape.
     void SetSize(int width, int height);
@@ -94,8 +98,9 @@ private:
     explicit SdlWindow(std::shared_ptr<SdlContext> context);
     /// Gives the logical screen the renderer's output shape and scales the drawing to fill it.
     void FitScreen();
-    /// Queues a pointer event unless the screen stands portrait (then only a release goes through).
-    void QueuePointer(InputSystem& input, InputSystem::Kind kind, Vec2 screen);
+    /// Queues a pointer event unless the screen stands portrait (then only a release or a cancel
+    /// goes through) or the app is off the screen.
+    void QueuePointer(InputSystem& input, const InputSystem::PointerEvent& event);
     /// Back, fullscreen toggles; other keys mean nothing to the game.
     void HandleKey(const SDL_KeyboardEvent& key, InputSystem& input);
     /// The app's life as SDL reports it (app events, and the window minimised, hidden or back).
@@ -112,8 +117,7 @@ private:
     bool m_appAway = false;      ///< the system put the app in the background
     bool m_windowHidden = false; ///< the window's events say minimised or hidden
     bool m_offScreen = false;    ///< what was last reported: away or hidden
-    bool m_fingerDown = false;
-    int64_t m_finger = 0;
+    TouchFingers m_fingers;
     uint64_t m_lastFrame = 0; ///< performance counter at the previous FrameSeconds
     uint64_t m_lastPace = 0;  ///< performance counter at the previous PaceFrame
 };

@@ -87,6 +87,7 @@ void AddLevelControlChecks()
 {
     engine::AddContentCheck("multi-ball panel", CheckMultiPanelOrder);
     engine::AddContentCheck("back key", CheckBackKeys);
+    AddOverviewChecks();
 }
 
 } // namespace game

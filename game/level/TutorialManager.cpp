@@ -1,4 +1,5 @@
 #include "game/level/TutorialManager.h"
+#include "game/level/LevelOverview.h"
 #include "game/progress/PlayerPrefManager.h"
 
 namespace game
@@ -19,6 +20,22 @@ void TutorialManager::OnStart()
 {
     touched = false;
     level = PlayerPrefManager::GetLevel();
+    // The hand shows the pull at the sling: not while the view is away over the level.
+    if (LevelOverview::IsLooking())
+        StartRoutine(AfterTheLook());
+    else
+        StartHand();
+}
+
+engine::Routine TutorialManager::AfterTheLook()
+{
+    while (LevelOverview::IsLooking())
+        co_await engine::NextFrame{};
+    StartHand();
+}
+
+void TutorialManager::StartHand()
+{
     if (level == 0)
         Switch(hand, true);
     else

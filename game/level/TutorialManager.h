@@ -10,7 +10,8 @@ namespace game
 class GameManager;
 
 /// Shows the hand that demonstrates aiming: at once on the main chapter's first level, otherwise
-/// only when the player has not touched the controls within 3 s. The first touch hides it.
+/// only when the player has not touched the controls within 3 s. The first touch hides it. While
+/// the level's opening look runs (LevelOverview) the hand waits, and its 3 s count from the look's end.
 class TutorialManager : public engine::Behaviour
 {
 public:
@@ -27,6 +28,8 @@ public:
     void Touched();
 
 private:
+    void StartHand();
+    engine::Routine AfterTheLook();
     engine::Routine ShowHandUnlessTouched();
 };
 

@@ -273,3 +273,30 @@ TEST_F(CommandLine, TheTraceGivesTheMusicAtTheVolumeItIsHeard)
         EXPECT_NE(Read(trace).find(c.heard), std::string::npos) << c.scene << " " << c.prefs << "\n" << Read(trace);
     }
 }
+
+TEST_F(CommandLine, ScriptedRunsSkipTheOpeningLookUnlessAsked)
+{
+    // Main level 2 hides bottles past the screen's edge; the script presses in its second frame.
+    ASSERT_EQ(Topple("prefs set Level 1" + Data()).status, 0);
+    std::ofstream(dir / "s.txt") << "2 press 59 607\n12 release\n";
+    auto run = [&](const std::string& extra)
+    {
+        std::string trace = (dir / "t.jsonl").string();
+        EXPECT_EQ(Topple("--headless --frames 60 --scene Main --script " + (dir / "s.txt").string() + " --trace " +
+                         trace + extra + Data())
+                      .status,
+                  0);
+        return Read(trace);
+    };
+    std::string plain = run("");
+    EXPECT_EQ(plain.find("\"ev\":\"overview\""), std::string::npos);
+    EXPECT_NE(plain.find("\"ev\":\"shot\""), std::string::npos) << "the stored play's first shot";
+    std::string looked = run(" --overview on");
+    size_t start = looked.find("\"phase\":\"start\"");
+    ASSERT_NE(start, std::string::npos);
+    EXPECT_NE(looked.find("\"frame\":1,", looked.rfind('{', start)), std::string::npos);
+    size_t end = looked.find("\"reason\":\"touch\"");
+    ASSERT_NE(end, std::string::npos) << "the press skipped the look";
+    EXPECT_NE(looked.find("\"frame\":2,", looked.rfind('{', end)), std::string::npos);
+    EXPECT_EQ(looked.find("\"ev\":\"aim\""), std::string::npos) << "the skipping press aimed nothing";
+}

@@ -40,6 +40,13 @@ TEST(Options, SimulatedAds)
     EXPECT_EQ(o->adLoadSeconds, 0.5f);
 }
 
+TEST(Options, OverviewSwitch)
+{
+    EXPECT_FALSE(Parse({})->overview) << "unset: the app decides by the script";
+    EXPECT_EQ(Parse({"--overview", "on"})->overview, true);
+    EXPECT_EQ(Parse({"--overview", "off"})->overview, false);
+}
+
 TEST(Options, PrefsCommands)
 {
     auto o = Parse({"prefs", "set", "Level", "85", "--data-dir", "d"});
@@ -57,7 +64,7 @@ TEST(Options, Refusals)
         {"--bogus"}, {"--headless"}, {"--headless", "--frames", "-3"},
         {"--headless", "--frames", "ten"}, {"--scene"}, {"prefs"}, {"prefs", "get"}, {"prefs", "set", "Level"},
         {"content"}, {"--data-dir", ""}, {"--ads", "sometimes"}, {"--ads"}, {"--ad-load-seconds", "-1"},
-        {"--ad-load-seconds", "soon"},
+        {"--ad-load-seconds", "soon"}, {"--overview", "maybe"}, {"--overview"},
     };
     for (const auto& args : bad)
     {

@@ -17,10 +17,11 @@ TEST(Script, ParsesEveryKindOfStep)
                                   "50 key back\n"
                                   "51 key escape\n"
                                   "60 background\n"
-                                  "61 foreground\n",
+                                  "61 foreground\n"
+                                  "62 zoom 0.5\n",
                                   "s.txt", error);
     ASSERT_TRUE(steps) << error;
-    ASSERT_EQ(steps->size(), 11u);
+    ASSERT_EQ(steps->size(), 12u);
     EXPECT_EQ((*steps)[0].kind, ScriptStep::Kind::Press);
     EXPECT_EQ((*steps)[0].frame, 10);
     EXPECT_EQ((*steps)[1].point, (engine::Vec2{150.5f, 420.0f}));
@@ -37,6 +38,8 @@ TEST(Script, ParsesEveryKindOfStep)
     EXPECT_EQ((*steps)[8].kind, ScriptStep::Kind::Back) << "Escape is the desktop's Back";
     EXPECT_EQ((*steps)[9].kind, ScriptStep::Kind::Background);
     EXPECT_EQ((*steps)[10].kind, ScriptStep::Kind::Foreground);
+    EXPECT_EQ((*steps)[11].kind, ScriptStep::Kind::Zoom);
+    EXPECT_EQ((*steps)[11].zoom, 0.5f);
 }
 
 TEST(Script, MalformedLinesNameFileAndLine)
@@ -58,6 +61,9 @@ TEST(Script, MalformedLinesNameFileAndLine)
         {"5 key\n", "s.txt:1:"},
         {"5 key space\n", "s.txt:1:"},
         {"5 background now\n", "s.txt:1:"},
+        {"5 zoom\n", "s.txt:1:"},
+        {"5 zoom 0\n", "s.txt:1:"},
+        {"5 zoom far\n", "s.txt:1:"},
     };
     for (const Case& c : cases)
     {

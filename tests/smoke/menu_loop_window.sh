@@ -2,8 +2,8 @@
 # The game loop through the menu in a real window under Xvfb, driven by real pointer events
 # (xdotool), as a player plays it: the game opens on the menu, the Jungle card turns to the first
 # level page, level 1 is picked and won with its stored winning shot, the win panel's menu button
-# leads back to the menu (stars lit, level 2 open), the shop's upgrade spends the 20 coins, and
-# level 2's aiming preview has one dot more. Checked in the trace, never in pixels; every wait
+# leads back to the menu (stars lit, level 2 open), the shop's upgrade spends the 20 coins, level 2
+# opens with the look over the level, and level 2's aiming preview has one dot more. Checked in the trace, never in pixels; every wait
 # polls the trace with a generous timeout.
 set -euo pipefail
 TOPPLE=$1
@@ -91,7 +91,11 @@ sleep 0.5
 tap_until '"path":"Overlays/ShopPanel/CloseButton"' "shop closed" 1 1092 124
 sleep 1
 tap_until '"name":"Main"' "game scene again" 2 500 230 # level 2
-sleep 1.5
+# Level 2 hides three of its bottles past the screen's edge: it opens with the look over the level
+# (level_overview_window.sh skips it with a tap); here it runs its course before the shot.
+wait_for '"ev":"overview","frame":[0-9]*,"phase":"start"' "the look over level 2"
+wait_for '"phase":"end","reason":"done"' "the end of the look over level 2" 1 30
+sleep 1
 shoot
 wait_for '"ev":"aim"' "aim on level 2" 2 60
 

@@ -42,3 +42,23 @@ TEST(CameraTest, MainCameraMapsThePointerWithItsPositionAndSize)
     EXPECT_NEAR(s.x, 640.0f - 180.0f, 1e-3f);
     EXPECT_NEAR(s.y, 360.0f - 180.0f, 1e-3f);
 }
+
+TEST(CameraTest, TheLookMovesViewAndPointerTheShakeOnlyTheDrawing)
+{
+    Engine e{{}};
+    e.LoadScene("Test");
+    SceneObject* o = e.GetScene().CreateObject("Main Camera");
+    auto* cam = o->AddComponent<Camera>("Camera");
+    cam->orthographicSize = 4.0f;
+    Scene::Activate({o});
+    cam->lookOffset = {3.0f, -1.0f};
+    cam->shakeOffset = {0.25f, 0.5f};
+    // The look: the screen's centre is over (3, -1), for the pointer and the drawing alike.
+    EXPECT_EQ(cam->GetView().cameraCenter, (Vec2{3.0f, -1.0f}));
+    Vec3 under = cam->ScreenToWorld({640.0f, 360.0f});
+    EXPECT_EQ(under.x, 3.0f);
+    EXPECT_EQ(under.y, -1.0f);
+    // The shake: only the picture moves.
+    EXPECT_EQ(cam->GetDrawView().cameraCenter, (Vec2{3.25f, -0.5f}));
+    EXPECT_EQ(cam->GetDrawView().orthographicSize, 4.0f);
+}

@@ -5,6 +5,7 @@
 #include "engine/render/SdlWindow.h"
 #include "engine/ui/ScreenAnchor.h"
 #include <SDL.h>
+#include <cmath>
 #include <cstdlib>
 
 using namespace testing_support;
@@ -40,12 +41,12 @@ struct WindowPointerTest : UiFixture
         window->SetSize(w, h);
         window->PumpEvents(e.GetInput());
     }
-    void Push(Uint32 type, float x, float y)
+    void Push(Uint32 type, float x, float y, SDL_FingerID finger = 1)
     {
         SDL_Event ev{};
         ev.type = type;
         ev.tfinger.touchId = 7;
-        ev.tfinger.fingerId = 1;
+        ev.tfinger.fingerId = finger;
         ev.tfinger.x = x;
         ev.tfinger.y = y;
         SDL_PushEvent(&ev);
@@ -120,4 +121,38 @@ TEST_F(WindowPointerTest, APortraitScreenTakesNoPress)
     TapFinger({206, 457}, {412, 915});
     EXPECT_FALSE(e.GetInput().IsHeld());
     EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(WindowPointerTest, TwoFingersPinchAndTheWheelZooms)
+{
+    ASSERT_TRUE(window) << "SDL's dummy video driver gave no window";
+    auto frame = [&]
+    {
+        window->PumpEvents(e.GetInput());
+        e.RunFrame(1.0f / 60.0f);
+        return e.GetInput().ZoomThisFrame();
+    };
+    Push(SDL_FINGERDOWN, 0.25f, 0.5f, 1);
+    frame();
+    EXPECT_TRUE(e.GetInput().IsHeld());
+    Push(SDL_FINGERDOWN, 0.5f, 0.5f, 2); // 320 px apart
+    frame();
+    EXPECT_FALSE(e.GetInput().IsHeld()) << "the second finger calls the press off";
+    Push(SDL_FINGERMOTION, 0.75f, 0.5f, 2); // 640 px apart
+    EXPECT_FLOAT_EQ(frame(), 2.0f);
+    EXPECT_FLOAT_EQ(frame(), 1.0f) << "a frame without a pinch step zooms nothing";
+    Push(SDL_FINGERUP, 0.75f, 0.5f, 2);
+    Push(SDL_FINGERUP, 0.25f, 0.5f, 1);
+    frame();
+    EXPECT_TRUE(Calls().empty()) << "nothing was clicked";
+    // Two notches away from the player, then one towards.
+    for (int notches : {2, -1})
+    {
+        SDL_Event ev{};
+        ev.type = SDL_MOUSEWHEEL;
+        ev.wheel.y = notches;
+        ev.wheel.direction = SDL_MOUSEWHEEL_NORMAL;
+        SDL_PushEvent(&ev);
+        EXPECT_NEAR(frame(), std::pow(engine::SdlWindow::kWheelZoomStep, static_cast<float>(notches)), 1e-5f);
+    }
 }

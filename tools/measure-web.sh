@@ -51,11 +51,12 @@ echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) co
 # 1. Start-up. The native game's files are in the file cache after the first run, as the browser's
 # are served from memory by the local server.
 "$BUILD/app/topple" --data-dir "$work/warm" --frames 1 >/dev/null 2>&1 || true
+# The sides take turns, so that both meet the same load of a shared machine.
 for i in $(seq 1 "$RUNS"); do
   "$BUILD/tools/runstat/runstat" "$BUILD/app/topple" --data-dir "$work/start$i" --size 1280x720 --frames 1 \
     2>&1 >/dev/null | sed -n 's/.*wall_ms=\([0-9.]*\).*/\1/p' | tail -1 >>"$work/native_start"
+  node "$TESTS/measure.mjs" start "$url" 1 | sed -n 's/^start_ms //p' >>"$work/web_start"
 done
-node "$TESTS/measure.mjs" start "$url" "$RUNS" | sed -n 's/^start_ms //p' >"$work/web_start"
 ns=$(median <"$work/native_start"); ws=$(median <"$work/web_start"); r=$(ratio "$ws" "$ns")
 echo
 echo "1. first drawn menu frame (median of $RUNS): browser $ws ms, native $ns ms, ratio $r (target <= 1.5): $(met "$r" 1.5)"
@@ -119,3 +120,5 @@ echo
 echo "4. idle menu CPU over 10 s (after 4 s): browser's processes $ga s (page's main thread $gm s), empty rAF page $ea s"
 echo "   ($em s), ratio $r (target <= 1): $(met "$r" 1)"
 sed 's/^idle_/   /' "$work/idle"
+echo
+echo "load average at the end: $(cut -d' ' -f1-3 /proc/loadavg)"

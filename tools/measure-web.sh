@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The web game's speed beside the native game's on this machine: headless Chromium with software GL
 # (tools/web-test/measure.mjs) against topple under Xvfb, both at 1280 x 720. Prints four figures:
-#   1. start-up: navigation to the first drawn menu frame (a first visit each time) against the
-#      native cold start to its first presented frame of the menu; medians of RUNS runs each
+#   1. start-up: navigation to the first drawn menu frame (a first visit each time, in a browser
+#      already running) against the native cold start to its first presented frame of the menu;
+#      medians of RUNS runs each
 #   2. the download (html, js, wasm, data) compressed with gzip -9 and brotli (quality 11)
 #   3. frame work of a busy level (jungle 99, a crate pyramid whose stored winning play breaks 24
 #      things with three balls), played by the same script on both sides with --fixed-step, timed
@@ -51,12 +52,12 @@ echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) co
 # 1. Start-up. The native game's files are in the file cache after the first run, as the browser's
 # are served from memory by the local server.
 "$BUILD/app/topple" --data-dir "$work/warm" --frames 1 >/dev/null 2>&1 || true
-# The sides take turns, so that both meet the same load of a shared machine.
-for i in $(seq 1 "$RUNS"); do
-  "$BUILD/tools/runstat/runstat" "$BUILD/app/topple" --data-dir "$work/start$i" --size 1280x720 --frames 1 \
-    2>&1 >/dev/null | sed -n 's/.*wall_ms=\([0-9.]*\).*/\1/p' | tail -1 >>"$work/native_start"
-  node "$TESTS/measure.mjs" start "$url" 1 | sed -n 's/^start_ms //p' >>"$work/web_start"
-done
+# The sides take turns (measure.mjs runs the native game before each visit), so that both meet the
+# same load of a shared machine.
+node "$TESTS/measure.mjs" start "$url" "$RUNS" \
+  "$BUILD/tools/runstat/runstat" "$BUILD/app/topple" --data-dir "$work/start{i}" --size 1280x720 --frames 1 >"$work/start"
+sed -n 's/^native_ms //p' "$work/start" >"$work/native_start"
+sed -n 's/^start_ms //p' "$work/start" >"$work/web_start"
 ns=$(median <"$work/native_start"); ws=$(median <"$work/web_start"); r=$(ratio "$ws" "$ns")
 echo
 echo "1. first drawn menu frame (median of $RUNS): browser $ws ms, native $ns ms, ratio $r (target <= 1.5): $(met "$r" 1.5)"

@@ -1,7 +1,12 @@
 // The web game's speed in headless Chromium (software GL), for tools/measure-web.sh, which puts the
 // figures beside the native game's. Prints one "name value" line per figure.
-//   node measure.mjs start URL RUNS       navigation to the first drawn menu frame (ms), RUNS times,
-//                                         each a first visit (a fresh context: no cache, no worker)
+//   node measure.mjs start URL RUNS [CMD ARGS...]
+//                                         navigation to the first drawn menu frame (ms), RUNS times,
+//                                         each a first visit (a fresh context: no cache, no worker) in
+//                                         a browser already running, as a player's is (one visit
+//                                         before them is not counted); CMD (runstat and the native
+//                                         game; "{i}" in ARGS becomes the run's number) runs before
+//                                         each, so that both sides meet the same load
 //   node measure.mjs frames URL PLAY FRAMES FIRST
 //                                         plays the script PLAY (`--fixed-step --frames FRAMES
 //                                         --frame-times FIRST`) and prints the game's frame-work line
@@ -12,6 +17,7 @@
 //                                         by side over the same window
 // Every page is 1280 x 720 at device scale 1, the native game's window; sound waits for a gesture
 // (none comes), as the empty page has none.
+import { spawnSync } from "node:child_process";
 import { readFileSync } from "node:fs";
 import { launchBrowser, kFirstFrame } from "./browser.mjs";
 
@@ -42,10 +48,16 @@ async function freshPage(browser) {
   return { context, page };
 }
 
-async function start(url, runs) {
+async function start(url, runs, command) {
   const browser = await launchBrowser({ autoplay: false });
   try {
-    for (let i = 0; i < runs; i++) {
+    for (let i = 0; i <= runs; i++) {
+      if (i > 0 && command.length) {
+        const run = spawnSync(command[0], command.slice(1).map((a) => a.replace("{i}", String(i))), { encoding: "utf8" });
+        const ms = /wall_ms=([0-9.]+) .*status=0/.exec(run.stderr || "");
+        if (!ms) throw new Error(`${command.join(" ")} failed: ${run.stderr}`);
+        console.log(`native_ms ${ms[1]}`);
+      }
       const { context, page } = await freshPage(browser);
       const errors = [];
       failOn(page, errors);
@@ -53,7 +65,7 @@ async function start(url, runs) {
       const t0 = performance.now();
       await page.goto(url);
       await drawn;
-      console.log(`start_ms ${(performance.now() - t0).toFixed(1)}`);
+      if (i > 0) console.log(`start_ms ${(performance.now() - t0).toFixed(1)}`);
       if (errors.length) throw new Error(errors.join("\n"));
       await context.close();
     }
@@ -144,10 +156,10 @@ async function idle(url, warmupS, windowS) {
 }
 
 const [what, url, ...rest] = process.argv.slice(2);
-if (what === "start") await start(url, Number(rest[0]));
+if (what === "start") await start(url, Number(rest[0]), rest.slice(1));
 else if (what === "frames") await frames(url, rest[0], Number(rest[1]), Number(rest[2]));
 else if (what === "idle") await idle(url, Number(rest[0]), Number(rest[1]));
 else {
-  console.error("usage: node measure.mjs start URL RUNS | frames URL PLAY FRAMES FIRST | idle URL WARMUP_S WINDOW_S");
+  console.error("usage: node measure.mjs start URL RUNS [CMD ARGS...] | frames URL PLAY FRAMES FIRST | idle URL WARMUP_S WINDOW_S");
   process.exit(2);
 }

@@ -33,11 +33,15 @@ std::string FrameTimes::Summary() const
     std::vector<double> s = m_seconds;
     std::sort(s.begin(), s.end());
     // Nearest rank: the smallest time that at least that share of the frames do not exceed.
-    auto rank = [&](double share) { return s[static_cast<size_t>(std::ceil(share * static_cast<double>(s.size()))) - 1]; };
+    auto rank = [&](double share)
+    { return s[static_cast<size_t>(std::ceil(share * static_cast<double>(s.size()))) - 1]; };
     double mean = std::accumulate(s.begin(), s.end(), 0.0) / static_cast<double>(s.size());
-    return "topple: frame work of " + std::to_string(s.size()) + " frames" + from + ": median " + Ms(rank(0.5)) +
-           ", mean " + Ms(mean) + ", 95th percentile " + Ms(rank(0.95)) + ", max " + Ms(s.back()) +
-           (s.size() > 1 ? "; a frame every " + Ms((m_lastStart - m_firstStart) / static_cast<double>(s.size() - 1)) : "");
+    return "topple: frame work of " + std::to_string(s.size()) + " frames" + from + ": median " +
+           Ms(rank(0.5)) + ", mean " + Ms(mean) + ", 95th percentile " + Ms(rank(0.95)) + ", max " +
+           Ms(s.back()) +
+           (s.size() > 1
+                ? "; a frame every " + Ms((m_lastStart - m_firstStart) / static_cast<double>(s.size() - 1))
+                : "");
 }
 
 } // namespace app

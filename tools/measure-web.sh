@@ -10,8 +10,8 @@
 #      by the game's --frame-times from its first press on; medians over PLAYS plays each
 #   4. CPU of the still menu against an empty page that runs a requestAnimationFrame loop, side by
 #      side over the same window
-# It measures; it is not a test (not run by ctest or CI). Needs build/ (scripts/build.sh) and
-# build-web/ (scripts/web.sh).
+# It measures; it is not a test (not run by ctest or CI). Needs build/ (scripts/build.sh),
+# build-web/ (scripts/web.sh) and the browser tests' packages (bash scripts/web.sh test installs them).
 # Usage: tools/measure-web.sh [RUNS] [PLAYS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -49,8 +49,8 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN{printf "%.2f", (b > 0 ? a / b : 0)}'; }
 met() { awk -v r="$1" -v t="$2" 'BEGIN{print (r <= t ? "met" : "MISSED")}'; }
 echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) cores"
 
-# 1. Start-up. The native game's files are in the file cache after the first run, as the browser's
-# are served from memory by the local server.
+# 1. Start-up. The native game's files are in the file cache after this first run, as the page's
+# are for the local server.
 "$BUILD/app/topple" --data-dir "$work/warm" --frames 1 >/dev/null 2>&1 || true
 # The sides take turns (measure.mjs runs the native game before each visit), so that both meet the
 # same load of a shared machine.

@@ -104,6 +104,8 @@ struct Session
 /// After the last frame: every write in the store's file, the trace closed.
 void EndGame(Session& session)
 {
+    if (const FrameTimes* times = session.loop->Times())
+        std::puts(times->Summary().c_str());
     session.engine->GetPrefs().Checkpoint();
     engine::Trace::Get().Close();
     // Closing the sound device would only hold the exit up.
@@ -191,6 +193,10 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
                                    { OnAppEvent(*running, event); });
 
     session->loop = std::make_unique<GameLoop>(e, window.get(), std::move(steps), o.frames);
+    if (o.fixedStep)
+        session->loop->UseFixedStep();
+    if (o.frameTimesFrom)
+        session->loop->TimeFramesFrom(*o.frameTimesFrom);
 #ifdef __EMSCRIPTEN__
     // The page keeps the game: the session lives as long as it does.
     Session* kept = session.release();

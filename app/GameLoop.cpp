@@ -1,6 +1,7 @@
 #include "app/GameLoop.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/runtime/Engine.h"
+#include <chrono>
 
 namespace app
 {
@@ -25,11 +26,22 @@ bool GameLoop::Step()
     {
         if (!m_window->PumpEvents(m_engine.GetInput()))
             return false;
-        seconds = m_window->FrameSeconds();
+        float passed = m_window->FrameSeconds();
+        if (!m_fixedStep)
+            seconds = passed;
     }
     while (m_next < m_steps.size() && m_steps[m_next].frame == m_frame)
         ApplyStep(m_steps[m_next++], m_engine);
-    m_engine.RunFrame(seconds);
+    if (m_times)
+    {
+        using Seconds = std::chrono::duration<double>;
+        auto start = std::chrono::steady_clock::now();
+        m_engine.RunFrame(seconds);
+        m_times->Add(m_frame, Seconds(start.time_since_epoch()).count(),
+                     Seconds(std::chrono::steady_clock::now() - start).count());
+    }
+    else
+        m_engine.RunFrame(seconds);
     ++m_frame;
     // The game asked to quit (Back on the menu's home page): that frame was the last.
     return !m_engine.IsQuitRequested();

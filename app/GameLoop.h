@@ -1,5 +1,7 @@
 #pragma once
+#include "app/FrameTimes.h"
 #include "app/Script.h"
+#include <optional>
 #include <vector>
 
 namespace engine
@@ -24,6 +26,15 @@ public:
     /// once every frame has run or the window was closed.
     bool Step();
 
+    /// In a window too, each frame steps the game 1/60 s, whatever time passed (`--fixed-step`): a
+    /// script then plays as it does headless, on any machine and in a browser.
+    void UseFixedStep() { m_fixedStep = true; }
+
+    /// Times the work of every frame from `first` on (`--frame-times`).
+    void TimeFramesFrom(long first) { m_times.emplace(first); }
+    /// What was timed; null unless TimeFramesFrom was called.
+    const FrameTimes* Times() const { return m_times ? &*m_times : nullptr; }
+
 private:
     engine::Engine& m_engine;
     engine::SdlWindow* m_window;
@@ -31,6 +42,8 @@ private:
     size_t m_next = 0;               ///< the first step not yet applied
     long m_frames;
     long m_frame = 1; ///< the frame Step runs next (frames count from 1)
+    std::optional<FrameTimes> m_times;
+    bool m_fixedStep = false;
 };
 
 } // namespace app

@@ -43,6 +43,10 @@ std::string HelpText()
            "         --script FILE            timed input and control calls (docs/script-and-trace.md)\n"
            "         --trace FILE             one JSON object per line of what happened\n"
            "         --seed N                 seed of the game's random numbers\n"
+           "         --fixed-step             in a window too, every frame steps the game 1/60 s, so a\n"
+           "                                  script plays as it does headless\n"
+           "         --frame-times FIRST      at the end print how long each frame's work took, from\n"
+           "                                  frame FIRST on (median, mean, 95th percentile, max)\n"
            "         --ads ok|no-fill|fail-show|offline\n"
            "                                  how the simulated ad network answers (offline: no network)\n"
            "         --ad-load-seconds S      how long a simulated ad takes to load (default 1)\n"
@@ -78,6 +82,8 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.headless = true;
         else if (a == "--fullscreen")
             o.fullscreen = true;
+        else if (a == "--fixed-step")
+            o.fixedStep = true;
         else if (a == "--data-dir" || a == "--content-dir" || a == "--scene" || a == "--script" || a == "--trace")
         {
             auto v = value(i, a);
@@ -93,6 +99,19 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
              : a == "--scene"       ? o.scene
              : a == "--script"      ? o.scriptFile
                                     : o.traceFile) = *v;
+        }
+        else if (a == "--frame-times")
+        {
+            auto v = value(i, a);
+            if (!v)
+                return std::nullopt;
+            long long n = 0;
+            if (!ParseLong(*v, n) || n < 1)
+            {
+                error = "--frame-times needs the first frame to time, 1 or more, not '" + *v + "'";
+                return std::nullopt;
+            }
+            o.frameTimesFrom = static_cast<long>(n);
         }
         else if (a == "--frames" || a == "--seed")
         {

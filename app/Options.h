@@ -26,6 +26,8 @@ struct Options
     long frames = -1; ///< how many frames to run; -1 = until the window closes (needed with --headless)
     std::string scriptFile;
     std::string traceFile;
+    bool fixedStep = false;             ///< --fixed-step: in a window too, every frame steps the game 1/60 s
+    std::optional<long> frameTimesFrom; ///< --frame-times FIRST: time each frame's work from frame FIRST on
     std::optional<unsigned long long> seed;
     std::string ads;                    ///< --ads: the simulated ad network's fill; empty is "ok"
     std::optional<float> adLoadSeconds; ///< --ad-load-seconds: how long an ad takes to load

@@ -1,7 +1,7 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/content/ContentPaths.h"
+#include <algorithm>
 #include <fstream>
-#include <sstream>
 
 namespace engine
 {
@@ -16,12 +16,21 @@ static void ParseInto(const std::string& path, ContentFile& file)
         file.error = "cannot read the file";
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
+    // Read whole at once: copying the stream's buffer goes a character at a time in libc++ (the
+    // web's), a tenth of the start-up's file reading there.
+    in.seekg(0, std::ios::end);
+    std::streamoff size = in.tellg();
+    in.seekg(0);
+    std::string text(static_cast<size_t>(std::max<std::streamoff>(size, 0)), '\0');
+    if (size < 0 || !in.read(text.data(), static_cast<std::streamsize>(text.size())))
+    {
+        file.error = "cannot read the file";
+        return;
+    }
     try
     {
         // Designers may leave // and /* */ comments in content files.
-        file.json = nlohmann::json::parse(text.str(), nullptr, true, true);
+        file.json = nlohmann::json::parse(text, nullptr, true, true);
         file.parsed = true;
     }
     catch (const nlohmann::json::parse_error& e)

@@ -138,6 +138,12 @@ Attempt TryOpen(const std::string& path)
     std::string mode;
     if (rc == SQLITE_OK)
         rc = QueryText(a.db, kJournalMode, mode);
+    // Without helper threads (the web) no other connection or process can reach the file: the
+    // connection keeps its lock, so a read no longer looks for a journal and reads the file's header
+    // again (on the web three calls into the page's script each, a frame's largest cost on a still
+    // menu). The journal's file then stays between writes, its header zeroed.
+    if (rc == SQLITE_OK && !kHelperThreads)
+        rc = sqlite3_exec(a.db, "PRAGMA locking_mode=EXCLUSIVE", nullptr, nullptr, nullptr);
     // A committed write is in the log before it returns; only a power cut could take the last ones.
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(a.db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);

@@ -35,3 +35,18 @@ TEST(GameLoop, AFrameInWhichTheGameAsksToQuitIsTheLast)
     EXPECT_FALSE(loop.Step()) << "the frame runs, then the loop ends";
     EXPECT_EQ(e.GetClock().Frame(), 2);
 }
+
+TEST(GameLoop, TimesTheFramesFromTheFirstAskedOn)
+{
+    engine::Engine e{engine::EngineServices{}};
+    e.LoadScene("Test");
+    app::GameLoop loop(e, nullptr, {}, 4);
+    EXPECT_EQ(loop.Times(), nullptr) << "timed only when asked";
+    loop.TimeFramesFrom(2);
+    while (loop.Step())
+    {
+    }
+    ASSERT_NE(loop.Times(), nullptr);
+    EXPECT_EQ(loop.Times()->Summary().rfind("topple: frame work of 3 frames from frame 2: median ", 0), 0u)
+        << loop.Times()->Summary();
+}

@@ -47,6 +47,17 @@ TEST(Options, OverviewSwitch)
     EXPECT_EQ(Parse({"--overview", "off"})->overview, false);
 }
 
+TEST(Options, MeasuredPlays)
+{
+    auto o = Parse({"--frame-times", "30", "--fixed-step", "--frames", "600"});
+    ASSERT_TRUE(o);
+    EXPECT_EQ(o->frameTimesFrom, 30);
+    EXPECT_TRUE(o->fixedStep);
+    EXPECT_FALSE(Parse({})->frameTimesFrom);
+    EXPECT_FALSE(Parse({})->fixedStep);
+    EXPECT_NE(app::HelpText().find("--frame-times FIRST"), std::string::npos);
+}
+
 TEST(Options, PrefsCommands)
 {
     auto o = Parse({"prefs", "set", "Level", "85", "--data-dir", "d"});
@@ -64,7 +75,8 @@ TEST(Options, Refusals)
         {"--bogus"}, {"--headless"}, {"--headless", "--frames", "-3"},
         {"--headless", "--frames", "ten"}, {"--scene"}, {"prefs"}, {"prefs", "get"}, {"prefs", "set", "Level"},
         {"content"}, {"--data-dir", ""}, {"--ads", "sometimes"}, {"--ads"}, {"--ad-load-seconds", "-1"},
-        {"--ad-load-seconds", "soon"}, {"--overview", "maybe"}, {"--overview"},
+        {"--ad-load-seconds", "soon"}, {"--overview", "maybe"}, {"--overview"}, {"--frame-times"},
+        {"--frame-times", "0"}, {"--frame-times", "soon"},
     };
     for (const auto& args : bad)
     {

@@ -1,0 +1,165 @@
+// The web game's speed in headless Chromium (software GL), for tools/measure-web.sh, which puts the
+// figures beside the native game's. Prints one "name value" line per figure.
+//   node measure.mjs start URL RUNS [CMD ARGS...]
+//                                         navigation to the first drawn menu frame (ms), RUNS times,
+//                                         each a first visit (a fresh context: no cache, no worker) in
+//                                         a browser already running, as a player's is (one visit
+//                                         before them is not counted); CMD (runstat and the native
+//                                         game; "{i}" in ARGS becomes the run's number) runs before
+//                                         each, so that both sides meet the same load
+//   node measure.mjs frames URL PLAY FRAMES FIRST
+//                                         plays the script PLAY (`--fixed-step --frames FRAMES
+//                                         --frame-times FIRST`) and prints the game's frame-work line
+//                                         and what the play did (outcome, clones)
+//   node measure.mjs idle URL WARMUP_S WINDOW_S
+//                                         CPU of the still menu against an empty page running a
+//                                         requestAnimationFrame loop, each in its own browser, side
+//                                         by side over the same window
+// Every page is 1280 x 720 at device scale 1, the native game's window; sound waits for a gesture
+// (none comes), as the empty page has none.
+import { spawnSync } from "node:child_process";
+import { readFileSync } from "node:fs";
+import { launchBrowser, kFirstFrame } from "./browser.mjs";
+
+const kView = { width: 1280, height: 720, deviceScaleFactor: 1 };
+const kTimeoutMs = 120000;
+const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+/// Resolves with the first console line of `page` that `test` accepts.
+function consoleLine(page, test, what) {
+  return new Promise((resolve, reject) => {
+    const timer = setTimeout(() => reject(new Error(`no ${what} within ${kTimeoutMs / 1000} s`)), kTimeoutMs);
+    page.on("console", (m) => {
+      if (!test(m.text())) return;
+      clearTimeout(timer);
+      resolve(m.text());
+    });
+  });
+}
+
+function failOn(page, errors) {
+  page.on("pageerror", (e) => errors.push(String(e)));
+}
+
+async function freshPage(browser) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport(kView);
+  return { context, page };
+}
+
+async function start(url, runs, command) {
+  const browser = await launchBrowser({ autoplay: false });
+  try {
+    for (let i = 0; i <= runs; i++) {
+      if (i > 0 && command.length) {
+        const run = spawnSync(command[0], command.slice(1).map((a) => a.replace("{i}", String(i))), { encoding: "utf8" });
+        const ms = /wall_ms=([0-9.]+) .*status=0/.exec(run.stderr || "");
+        if (!ms) throw new Error(`${command.join(" ")} failed: ${run.stderr}`);
+        console.log(`native_ms ${ms[1]}`);
+      }
+      const { context, page } = await freshPage(browser);
+      const errors = [];
+      failOn(page, errors);
+      const drawn = consoleLine(page, (t) => t === kFirstFrame, "first frame");
+      const t0 = performance.now();
+      await page.goto(url);
+      await drawn;
+      if (i > 0) console.log(`start_ms ${(performance.now() - t0).toFixed(1)}`);
+      if (errors.length) throw new Error(errors.join("\n"));
+      await context.close();
+    }
+  } finally {
+    await browser.close();
+  }
+}
+
+async function frames(url, playFile, frameCount, first) {
+  const play = readFileSync(playFile, "utf8");
+  const args = ["--fixed-step", "--frames", String(frameCount), "--frame-times", String(first),
+    "--script", "/measure/play.txt", "--trace", "/measure/trace.jsonl"];
+  const browser = await launchBrowser({ autoplay: false });
+  try {
+    const { page } = await freshPage(browser);
+    const errors = [];
+    failOn(page, errors);
+    // The page's shell defines Module; its arguments are set, and the script written into the
+    // page's file system before main runs, as it is assigned.
+    await page.evaluateOnNewDocument((args, play) => {
+      let kept;
+      Object.defineProperty(window, "Module", {
+        configurable: true,
+        get: () => kept,
+        set: (m) => {
+          kept = m;
+          m.arguments = args;
+          m.preRun = [].concat(m.preRun || [], () => {
+            FS.mkdirTree("/measure");
+            FS.writeFile("/measure/play.txt", play);
+          });
+        },
+      });
+    }, args, play);
+    const summary = consoleLine(page, (t) => t.startsWith("topple: frame work"), "frame-work line");
+    await page.goto(url);
+    console.log(`frame_work ${await summary}`);
+    const trace = (await page.evaluate(() => FS.readFile("/measure/trace.jsonl", { encoding: "utf8" })))
+      .split("\n").filter(Boolean).map((l) => JSON.parse(l));
+    const outcome = trace.filter((l) => l.ev === "outcome").map((l) => `${l.result}@${l.frame}`).join(",") || "none";
+    console.log(`play outcome=${outcome} clones=${trace.filter((l) => l.ev === "clone").length}`);
+    if (errors.length) throw new Error(errors.join("\n"));
+  } finally {
+    await browser.close();
+  }
+}
+
+/// CPU seconds of every process of `browser` (renderer, GPU, browser, utility) and of the page's
+/// main thread (Performance.getMetrics' TaskDuration).
+async function cpuOf(browser, pageSession) {
+  const session = await browser.target().createCDPSession();
+  const { processInfo } = await session.send("SystemInfo.getProcessInfo");
+  await session.detach();
+  const { metrics } = await pageSession.send("Performance.getMetrics");
+  const task = metrics.find((m) => m.name === "TaskDuration").value;
+  const byType = {};
+  for (const p of processInfo) byType[p.type] = (byType[p.type] || 0) + p.cpuTime;
+  return { task, byType, all: processInfo.reduce((s, p) => s + p.cpuTime, 0) };
+}
+
+async function idle(url, warmupS, windowS) {
+  const [game, empty] = await Promise.all([launchBrowser({ autoplay: false }), launchBrowser({ autoplay: false })]);
+  try {
+    const gamePage = (await freshPage(game)).page;
+    const emptyPage = (await freshPage(empty)).page;
+    const sessions = [await gamePage.createCDPSession(), await emptyPage.createCDPSession()];
+    for (const s of sessions) await s.send("Performance.enable");
+    const drawn = consoleLine(gamePage, (t) => t === kFirstFrame, "first frame");
+    await Promise.all([
+      gamePage.goto(url),
+      emptyPage.setContent("<!doctype html><body><script>requestAnimationFrame(function f() { requestAnimationFrame(f); });</script></body>"),
+    ]);
+    await drawn;
+    await sleep(warmupS * 1000);
+    const cpu = () => Promise.all([cpuOf(game, sessions[0]), cpuOf(empty, sessions[1])]);
+    const before = await cpu();
+    await sleep(windowS * 1000);
+    const after = await cpu();
+    const names = ["game", "empty"];
+    for (let i = 0; i < 2; i++) {
+      const parts = Object.keys(after[i].byType)
+        .map((t) => `${t}=${(after[i].byType[t] - (before[i].byType[t] || 0)).toFixed(2)}`).join(" ");
+      console.log(`idle_${names[i]} all=${(after[i].all - before[i].all).toFixed(2)} main_thread=${(after[i].task - before[i].task).toFixed(2)} ${parts}`);
+    }
+  } finally {
+    await Promise.all([game.close(), empty.close()]);
+  }
+}
+
+const [what, url, ...rest] = process.argv.slice(2);
+if (what === "start") await start(url, Number(rest[0]), rest.slice(1));
+else if (what === "frames") await frames(url, rest[0], Number(rest[1]), Number(rest[2]));
+else if (what === "idle") await idle(url, Number(rest[0]), Number(rest[1]));
+else {
+  console.error("usage: node measure.mjs start URL RUNS [CMD ARGS...] | frames URL PLAY FRAMES FIRST | idle URL WARMUP_S WINDOW_S");
+  process.exit(2);
+}

@@ -1,7 +1,9 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/content/ContentPaths.h"
+#include "engine/content/ContentJson.h"
+#include "engine/content/ContentLimits.h"
+#include <filesystem>
 #include <fstream>
-#include <sstream>
 
 namespace engine
 {
@@ -10,27 +12,29 @@ ContentFiles::ContentFiles(std::string contentDir) : m_dir(std::move(contentDir)
 
 static void ParseInto(const std::string& path, ContentFile& file)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::error_code ec;
+    uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec)
     {
         file.error = "cannot read the file";
         return;
     }
-    std::stringstream text;
-    text << in.rdbuf();
-    try
+    if (size > kMaxContentFileBytes)
     {
-        // Designers may leave // and /* */ comments in content files.
-        file.json = nlohmann::json::parse(text.str(), nullptr, true, true);
-        file.parsed = true;
+        file.error = "the file has " + std::to_string(size) + " bytes; a content file may have at most " +
+                     std::to_string(kMaxContentFileBytes);
+        return;
     }
-    catch (const nlohmann::json::parse_error& e)
+    std::ifstream in(path, std::ios::binary);
+    std::string text(static_cast<size_t>(size), '\0');
+    if (!in || !in.read(text.data(), static_cast<std::streamsize>(size)))
     {
-        // The library's message already names line and column; drop its internal tag.
-        std::string what = e.what();
-        size_t tag = what.find("] ");
-        file.error = "bad JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2));
+        file.error = "cannot read the file";
+        return;
     }
+    file.bytes = text.size();
+    // Designers may leave // and /* */ comments in content files.
+    file.parsed = ParseContentJson(text, file.json, file.error);
 }
 
 const ContentFile& ContentFiles::Read(const std::string& relative)
@@ -63,17 +67,16 @@ bool ContentFiles::AssetExists(const std::string& kind, const std::string& name)
     if (it != m_assets.end())
         return it->second;
     bool found = false;
-    if (CheckContentPath(name).empty())
-    {
-        if (kind == "template")
-            found = Exists("templates/" + name + ".json");
-        else if (kind == "sprite")
-            found = Exists("sprites/" + name + ".svg") || Exists("sprites/" + name + ".png");
-        else if (kind == "clip")
-            found = Exists("audio/" + name + ".ogg") || Exists("audio/" + name + ".wav");
-        else if (kind == "font")
-            found = Exists("fonts/" + name + ".ttf") || Exists("fonts/" + name + ".otf");
-    }
+    std::string why;
+    // Sprites, clips and fonts are found as the game finds them at run time, inside their folder.
+    if (kind == "template")
+        found = CheckContentPath(name).empty() && Exists("templates/" + name + ".json");
+    else if (kind == "sprite")
+        found = !ResolveAssetFile(m_dir + "/sprites", name, {".svg", ".png"}, why).empty();
+    else if (kind == "clip")
+        found = !ResolveAssetFile(m_dir + "/audio", name, {".ogg", ".wav"}, why).empty();
+    else if (kind == "font")
+        found = !ResolveAssetFile(m_dir + "/fonts", name, {".ttf", ".otf"}, why).empty();
     m_assets.emplace(key, found);
     return found;
 }

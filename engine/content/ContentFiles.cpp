@@ -1,7 +1,7 @@
 #include "engine/content/ContentFiles.h"
-#include "engine/content/ContentPaths.h"
 #include "engine/content/ContentJson.h"
 #include "engine/content/ContentLimits.h"
+#include "engine/content/ContentPaths.h"
 #include <filesystem>
 #include <fstream>
 

@@ -54,13 +54,15 @@ public:
     bool number_integer(number_integer_t value) override
     {
         if (value < INT_MIN || value > INT_MAX)
-            return Refuse("the integer " + std::to_string(value) + " is out of range (-2147483648 to 2147483647)");
+            return Refuse("the integer " + std::to_string(value) +
+                          " is out of range (-2147483648 to 2147483647)");
         return Put(value);
     }
     bool number_unsigned(number_unsigned_t value) override
     {
         if (value > static_cast<number_unsigned_t>(INT_MAX))
-            return Refuse("the integer " + std::to_string(value) + " is out of range (-2147483648 to 2147483647)");
+            return Refuse("the integer " + std::to_string(value) +
+                          " is out of range (-2147483648 to 2147483647)");
         return Put(value);
     }
     bool number_float(number_float_t value, const string_t& text) override
@@ -125,7 +127,8 @@ private:
     bool Open(json&& empty)
     {
         if (m_open.size() >= kMaxContentJsonDepth)
-            return Refuse("arrays and objects nested more than " + std::to_string(kMaxContentJsonDepth) + " deep");
+            return Refuse("arrays and objects nested more than " + std::to_string(kMaxContentJsonDepth) +
+                          " deep");
         m_open.push_back(Insert(std::move(empty)));
         return true;
     }

@@ -63,30 +63,38 @@ struct BadContent
 {
     const char* what;
     std::function<std::map<std::string, std::string>()> files; ///< besides the scene's sprite
-    const char* named;                                        ///< in the checker's and game's output
-    bool sceneFails;                                          ///< the game cannot build scene S
-    const char* outside = nullptr;                            ///< a link: "link=target" (target beside content/)
+    const char* named;                                         ///< in the checker's and game's output
+    bool sceneFails;                                           ///< the game cannot build scene S
+    const char* outside = nullptr; ///< a link: "link=target" (target beside content/)
 };
 
 const BadContent kCases[] = {
     {"an array nested 60,000 deep",
-     [] { return std::map<std::string, std::string>{{"scenes/S.json", Nested(60000, "[", "]", "")}}; },
+     [] {
+         return std::map<std::string, std::string>{{"scenes/S.json", Nested(60000, "[", "]", "")}};
+     },
      "scenes/S.json: bad JSON: arrays and objects nested more than 64 deep", true},
     {"an object nested 60,000 deep in an include",
      []
      {
-         return std::map<std::string, std::string>{{"scenes/S.json", Scene(R"([{"include": "levels/deep.json"}])")},
-                                                   {"levels/deep.json", Nested(60000, R"({"a": )", "}", "1")}};
+         return std::map<std::string, std::string>{
+             {"scenes/S.json", Scene(R"([{"include": "levels/deep.json"}])")},
+             {"levels/deep.json", Nested(60000, R"({"a": )", "}", "1")}};
      },
      "levels/deep.json: bad JSON: arrays and objects nested more than 64 deep", false},
     {"a number past a double",
-     [] { return std::map<std::string, std::string>{{"scenes/S.json", Scene(R"([{"name": "A", "rotation": 1e999}])")}}; },
+     []
+     {
+         return std::map<std::string, std::string>{
+             {"scenes/S.json", Scene(R"([{"name": "A", "rotation": 1e999}])")}};
+     },
      "scenes/S.json: bad JSON: number overflow parsing '1e999' at line 1", true},
     {"a number past a float, in a template",
      []
      {
-         return std::map<std::string, std::string>{{"scenes/S.json", Scene(R"([{"template": "T"}])")},
-                                                   {"templates/T.json", R"({"name": "T", "position": [1e39, 0]})"}};
+         return std::map<std::string, std::string>{
+             {"scenes/S.json", Scene(R"([{"template": "T"}])")},
+             {"templates/T.json", R"({"name": "T", "position": [1e39, 0]})"}};
      },
      "templates/T.json: bad JSON: the number 1e39 is out of range", false},
     {"an integer past 32 bits",
@@ -94,25 +102,32 @@ const BadContent kCases[] = {
      {
          return std::map<std::string, std::string>{
              {"scenes/S.json",
-              Scene(R"([{"name": "A", "components": [{"type": "SpriteRenderer", "sortingOrder": 3000000000}]}])")}};
+              Scene(
+                  R"([{"name": "A", "components": [{"type": "SpriteRenderer", "sortingOrder": 3000000000}]}])")}};
      },
      "scenes/S.json: bad JSON: the integer 3000000000 is out of range", true},
     {"a string of 20,000 bytes",
-     [] { return std::map<std::string, std::string>{{"scenes/S.json", Scene(R"([{"name": ")" + std::string(20000, 'n') + R"("}])")}}; },
+     []
+     {
+         return std::map<std::string, std::string>{
+             {"scenes/S.json", Scene(R"([{"name": ")" + std::string(20000, 'n') + R"("}])")}};
+     },
      "scenes/S.json: bad JSON: a string longer than 16384 bytes", true},
     {"a file of 5 MB",
      []
      {
-         return std::map<std::string, std::string>{{"scenes/S.json", Scene(R"([{"include": "levels/big.json"}])")},
-                                                   {"levels/big.json", R"({"name": "B"})" + std::string(5 << 20, ' ')}};
+         return std::map<std::string, std::string>{
+             {"scenes/S.json", Scene(R"([{"include": "levels/big.json"}])")},
+             {"levels/big.json", R"({"name": "B"})" + std::string(5 << 20, ' ')}};
      },
      "levels/big.json: the file has 5242893 bytes; a content file may have at most 4194304", false},
     {"an include loop",
      []
      {
-         return std::map<std::string, std::string>{{"scenes/S.json", Scene(R"([{"include": "levels/a.json"}])")},
-                                                   {"levels/a.json", R"({"include": "levels/b.json"})"},
-                                                   {"levels/b.json", R"({"include": "levels/a.json"})"}};
+         return std::map<std::string, std::string>{
+             {"scenes/S.json", Scene(R"([{"include": "levels/a.json"}])")},
+             {"levels/a.json", R"({"include": "levels/b.json"})"},
+             {"levels/b.json", R"({"include": "levels/a.json"})"}};
      },
      "levels/b.json: /include: the include 'levels/a.json' contains itself", false},
     {"a template whose includes blow up",
@@ -123,7 +138,8 @@ const BadContent kCases[] = {
              {"templates/T.json", R"({"name": "T", "children": [{"include": "levels/f1.json"}]})"},
              {"levels/f6.json", R"({"name": "Leaf", "components": [{"type": "SpriteRenderer"}]})"}};
          for (int i = 1; i < 6; ++i)
-             f["levels/f" + std::to_string(i) + ".json"] = Fan("levels/f" + std::to_string(i + 1) + ".json", 12);
+             f["levels/f" + std::to_string(i) + ".json"] =
+                 Fan("levels/f" + std::to_string(i + 1) + ".json", 12);
          return f;
      },
      "objects and components; building of 'scenes/S.json' stopped", true},
@@ -132,18 +148,25 @@ const BadContent kCases[] = {
      {
          return std::map<std::string, std::string>{
              {"scenes/S.json",
-              Scene(R"([{"include": "../outside.json"}, {"name": "A", "components": [{"type": "SpriteRenderer", "sprite": "../../outside"}]}])")}};
+              Scene(
+                  R"([{"include": "../outside.json"}, {"name": "A", "components": [{"type": "SpriteRenderer", "sprite": "../../outside"}]}])")}};
      },
      "scenes/S.json: /objects/0/include: cannot include '../outside.json': '..' in the path", false},
     {"a sprite linked out of the folder",
      []
      {
          return std::map<std::string, std::string>{
-             {"scenes/S.json", Scene(R"([{"name": "A", "components": [{"type": "SpriteRenderer", "sprite": "out"}]}])")}};
+             {"scenes/S.json",
+              Scene(R"([{"name": "A", "components": [{"type": "SpriteRenderer", "sprite": "out"}]}])")}};
      },
-     "scenes/S.json: /objects/0/components/0/sprite: no sprite named 'out'", false, "sprites/out.svg=outside.svg"},
+     "scenes/S.json: /objects/0/components/0/sprite: no sprite named 'out'", false,
+     "sprites/out.svg=outside.svg"},
     {"a level linked out of the folder",
-     [] { return std::map<std::string, std::string>{{"scenes/S.json", Scene(R"([{"include": "levels/out.json"}])")}}; },
+     []
+     {
+         return std::map<std::string, std::string>{
+             {"scenes/S.json", Scene(R"([{"include": "levels/out.json"}])")}};
+     },
      "scenes/S.json: /objects/0/include: 'levels/out.json' leads outside the content folder", false,
      "levels/out.json=outside.json"},
 };
@@ -189,7 +212,8 @@ TEST_F(BadContentRun, CheckerAndGameNameTheFileAndNeverCrash)
         EXPECT_EQ(check.status, 1);
         EXPECT_NE(check.out.find(c.named), std::string::npos) << check.out;
 
-        Result game = Topple("--headless --frames 3 --scene S" + folder + " --data-dir '" + (dir / "data").string() + "'");
+        Result game = Topple("--headless --frames 3 --scene S" + folder + " --data-dir '" +
+                             (dir / "data").string() + "'");
         ASSERT_TRUE(game.exited) << game.out;
         EXPECT_EQ(game.status, c.sceneFails ? 1 : 0) << game.out;
         EXPECT_NE(game.out.find(c.named), std::string::npos) << game.out;

@@ -3,6 +3,7 @@
 #include "app/BrowserLoop.h"
 #include "app/BrowserStore.h"
 #include "app/GameLoop.h"
+#include "app/LoadFailure.h"
 #include "app/Paths.h"
 #include "app/Script.h"
 #include "engine/audio/AudioSystem.h"
@@ -99,6 +100,7 @@ struct Session
     std::unique_ptr<engine::SdlWindow> window;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<GameLoop> loop;
+    bool sceneFailed = false; ///< a scene could not be loaded: the run ends with status 1
 };
 
 /// After the last frame: every write in the store's file, the trace closed.
@@ -176,13 +178,19 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     preloaded.get();
     session->engine = std::make_unique<engine::Engine>(std::move(services));
     engine::Engine& e = *session->engine;
-    content.Install(e);
+    InstallContent(content, e, session->sceneFailed);
     e.GetRender().SetSpriteDirectory(contentDir + "/sprites");
     e.GetRender().SetFontFile(FontFile(contentDir));
     e.GetAudio().SetClipDirectory(contentDir + "/audio");
     e.GetRender().SetPortraitHint({kTurnYourPhone, "rotate_phone"});
     game::ApplySoundSettings();
     e.LoadScene(firstScene);
+    // A headless run has nobody to show the message to: it ends at once, as a failed command.
+    if (session->sceneFailed && !window)
+    {
+        EndGame(*session);
+        return 1;
+    }
     // The renderer starts, the slowest step of start-up, while the first frame's sprites rasterise.
     bool drawing = true;
     e.GetRender().Prepare(e.GetScene(), [&] { drawing = !window || window->CreateRenderer(); });
@@ -215,15 +223,16 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
             window->PaceFrame();
     }
     EndGame(*session);
+    const int status = session->sceneFailed ? 1 : 0;
     // The game ends with the process: taking down the window, the scene and the rest would only
     // hold the exit up, now that the store holds every write in its file and the trace is closed.
     // The operating system frees all of it at once.
     if (window)
     {
         std::fflush(nullptr);
-        std::_Exit(0);
+        std::_Exit(status);
     }
-    return 0;
+    return status;
 #endif
 }
 

@@ -1,5 +1,6 @@
 #include "engine/audio/AudioClip.h"
-#include <filesystem>
+#include "engine/content/ContentPaths.h"
+#include "engine/core/Log.h"
 
 namespace engine
 {
@@ -8,14 +9,13 @@ std::string FindClipFile(const std::string& directory, const std::string& name)
 {
     if (name.empty())
         return "";
-    for (const char* ext : {".ogg", ".wav"})
-    {
-        std::filesystem::path p = std::filesystem::path(directory) / (name + ext);
-        std::error_code ec;
-        if (std::filesystem::is_regular_file(p, ec))
-            return p.string();
-    }
-    return "";
+    std::string why;
+    std::string file = ResolveAssetFile(directory, name, {".ogg", ".wav"}, why);
+    // A name or link that leads out of the folder is refused, whatever the content check said.
+    if (file.empty())
+        Log::Line(why.find("no file") == 0 ? "audio: no clip file for '" + name + "' in " + directory
+                                           : "audio: clip '" + name + "' refused: " + why);
+    return file;
 }
 
 void FieldTraits<ClipRef>::Load(const nlohmann::json& j, ClipRef& out, BindContext& ctx)

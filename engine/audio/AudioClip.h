@@ -15,7 +15,8 @@ struct ClipRef
     bool operator==(const ClipRef&) const = default;
 };
 
-/// The file of the clip `name` in `directory` (.ogg first, then .wav), or "" when neither exists.
+/// The file of the clip `name` in `directory` (.ogg first, then .wav), or "" with one log line when
+/// neither exists or the name or a link leads outside the folder.
 std::string FindClipFile(const std::string& directory, const std::string& name);
 
 template <> struct FieldTraits<ClipRef>

@@ -156,10 +156,9 @@ const std::string& AudioSystem::ClipFile(const std::string& name)
     auto it = m_files.find(name);
     if (it != m_files.end())
         return it->second;
+    // Looked up here, once per clip (a miss is logged once), so that a run with a device logs what
+    // a headless run logs.
     std::string file = m_clipDirectory.empty() ? "" : FindClipFile(m_clipDirectory, name);
-    // Said here, once per clip, so that a run with a device logs what a headless run logs.
-    if (file.empty() && !m_clipDirectory.empty())
-        Log::Line("audio: no clip file for '" + name + "' in " + m_clipDirectory);
     return m_files.emplace(name, file).first->second;
 }
 

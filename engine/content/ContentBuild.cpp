@@ -1,4 +1,5 @@
 #include "engine/content/ContentBuild.h"
+#include "engine/content/ContentLimits.h"
 #include "engine/content/ContentPaths.h"
 #include <algorithm>
 
@@ -7,9 +8,6 @@ namespace engine
 
 using nlohmann::json;
 
-/// Deeper trees of children than this are refused.
-static constexpr int kMaxDepth = 200;
-
 bool ContentBuild::BuildScene(const std::string& name)
 {
     std::string path = "scenes/" + name + ".json";
@@ -17,7 +15,10 @@ bool ContentBuild::BuildScene(const std::string& name)
         return false;
     const ContentFile* f = Enter(path, "scene");
     if (!f)
+    {
+        m_failed = true;
         return true;
+    }
     m_place = {path, "", nullptr};
     m_open.push_back(path);
     const json& j = f->json;
@@ -64,7 +65,7 @@ void ContentBuild::BuildList(const json& list, SceneObject* parent)
 void ContentBuild::BuildEntry(const json& j, SceneObject* parent)
 {
     // Each level of children is a level of recursion here; a runaway file must not use up the stack.
-    if (m_depth >= kMaxDepth)
+    if (m_depth >= kMaxContentObjectDepth)
         return Error("objects are nested too deeply");
     ++m_depth;
     BuildEntryAt(j, parent);
@@ -225,6 +226,7 @@ SceneObject* ContentBuild::BuildObject(const json& j, SceneObject* parent)
         if (name.find('/') != std::string::npos)
             Error("a name may not contain '/': it separates the parts of object paths");
     }
+    CountPart();
     SceneObject* o = m_scene.CreateObject(name, parent);
     m_built.push_back(o);
     if (m_place.frame && !m_place.frame->root)
@@ -299,6 +301,7 @@ void ContentBuild::BuildComponent(const json& j, SceneObject* object)
         Segment s(*this, "type");
         return Error("unknown component type '" + typeName + "'");
     }
+    CountPart();
     Component* c = object->AddComponent(type->create(), typeName);
 
     // Instances that enclose this build may set fields of the first component of this type.

@@ -31,6 +31,16 @@ public:
     void Finish();
     /// Every object created, parents before children.
     const std::vector<SceneObject*>& GetBuilt() const { return m_built; }
+    /// Thrown (not a std::exception, so that no field loader takes it) when the build passes a limit
+    /// of ContentLimits.h; the error is recorded first.
+    struct Stopped
+    {
+    };
+    /// Whether the file built could not be read or parsed, or the build was stopped.
+    bool Failed() const { return m_failed; }
+    /// After a stopped build: switches off and destroys (at the end of the frame) every root object
+    /// it made, whose hooks never ran; nothing of it is left to draw or run.
+    void Discard();
 
     void Error(const std::string& what) override;
     void Defer(std::function<void()> fn) override;
@@ -90,6 +100,9 @@ private:
     bool CheckKeys(const nlohmann::json& j, std::initializer_list<std::string_view> allowed,
                    const char* what);
     const ContentFile* Enter(const std::string& path, const char* kind);
+    /// Counts an object or component made; past kMaxBuildParts the build stops.
+    void CountPart();
+    [[noreturn]] void Stop(const std::string& what);
     void FileError(const std::string& file, const std::string& what);
 
     ContentFiles& m_files;
@@ -103,7 +116,10 @@ private:
     std::vector<Deferred> m_deferred;
     std::vector<SceneObject*> m_built;
     int m_depth = 0;
+    size_t m_bytes = 0; ///< of the files entered, each time it is entered
+    size_t m_parts = 0; ///< objects and components made
     bool m_sceneKnown = true;
+    bool m_failed = false;
 };
 
 } // namespace engine

@@ -1,14 +1,12 @@
 // The bookkeeping side of a content build: places, errors, deferred bindings, reference look-ups.
 #include "engine/content/ContentBuild.h"
+#include "engine/content/ContentLimits.h"
 #include <algorithm>
 
 namespace engine
 {
 
 using nlohmann::json;
-
-/// Includes and templates nested deeper than this are taken for a mistake.
-static constexpr size_t kMaxNesting = 32;
 
 static void AppendEscaped(std::string& out, std::string_view key)
 {
@@ -140,7 +138,7 @@ const ContentFile* ContentBuild::Enter(const std::string& path, const char* kind
         Error(std::string("the ") + kind + " '" + path + "' contains itself");
         return nullptr;
     }
-    if (m_open.size() >= kMaxNesting)
+    if (m_open.size() >= kMaxContentNesting)
     {
         Error("includes and templates are nested too deeply");
         return nullptr;
@@ -150,7 +148,38 @@ const ContentFile* ContentBuild::Enter(const std::string& path, const char* kind
         Error(f.error);
     else if (!f.parsed)
         FileError(path, f.error);
-    return f.parsed ? &f : nullptr;
+    if (!f.parsed)
+        return nullptr;
+    // Includes and templates may repeat one another: what they expand to is bounded, not the files.
+    m_bytes += f.bytes;
+    if (m_bytes > kMaxBuildBytes)
+        Stop("entering '" + path + "' takes the build past " + std::to_string(kMaxBuildBytes >> 20) +
+             " MB of content (a file counts each time it is included or cloned)");
+    return &f;
+}
+
+void ContentBuild::CountPart()
+{
+    if (++m_parts > kMaxBuildParts)
+        Stop("the build makes more than " + std::to_string(kMaxBuildParts) + " objects and components");
+}
+
+void ContentBuild::Stop(const std::string& what)
+{
+    std::string root = m_open.empty() ? std::string() : " of '" + m_open.front() + "'";
+    Error(what + "; building" + root + " stopped");
+    m_failed = true;
+    throw Stopped{};
+}
+
+void ContentBuild::Discard()
+{
+    for (SceneObject* o : m_built)
+        if (!o->transform.GetParent())
+        {
+            o->SetActiveFlagNoHooks(false);
+            m_scene.Destroy(o);
+        }
 }
 
 } // namespace engine

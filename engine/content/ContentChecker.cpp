@@ -27,8 +27,9 @@ std::vector<NamedCheck>& Checks()
     return checks;
 }
 
-/// Names of the .json files below `dir`, relative to it and without the extension, sorted.
-std::vector<std::string> JsonNames(const fs::path& dir, bool recursive)
+/// Names of the .json files below `dir`, relative to it and without the extension, sorted. A
+/// folder that cannot be walked (no permission) is reported instead.
+std::vector<std::string> JsonNames(const fs::path& dir, bool recursive, std::vector<std::string>& errors)
 {
     std::vector<std::string> names;
     std::error_code ec;
@@ -36,15 +37,22 @@ std::vector<std::string> JsonNames(const fs::path& dir, bool recursive)
         return names;
     auto add = [&](const fs::directory_entry& e)
     {
-        if (e.path().extension() == ".json" && !e.is_directory())
+        if (e.path().extension() == ".json" && !e.is_directory(ec))
             names.push_back(fs::relative(e.path(), dir).replace_extension().generic_string());
     };
-    if (recursive)
-        for (auto& e : fs::recursive_directory_iterator(dir, ec))
-            add(e);
-    else
-        for (auto& e : fs::directory_iterator(dir, ec))
-            add(e);
+    try
+    {
+        if (recursive)
+            for (auto& e : fs::recursive_directory_iterator(dir))
+                add(e);
+        else
+            for (auto& e : fs::directory_iterator(dir))
+                add(e);
+    }
+    catch (const fs::filesystem_error& e)
+    {
+        errors.push_back(dir.filename().string() + ": cannot list the folder: " + e.code().message());
+    }
     std::sort(names.begin(), names.end());
     return names;
 }
@@ -115,22 +123,39 @@ std::vector<std::string> CheckAll(const std::string& contentDir)
         ~Restore() { g_checking = to; }
     } restore{outer};
 
-    for (const std::string& name : JsonNames(fs::path(contentDir) / "scenes", false))
+    // Each file is checked on its own: whatever goes wrong in one is reported under its name.
+    auto guarded = [&](const std::string& file, const std::function<void()>& check)
     {
-        Scene scene(name);
+        try
+        {
+            check();
+        }
+        catch (const std::exception& e)
+        {
+            errors.push_back(file + ": checking stopped: " + e.what());
+        }
+    };
+    for (const std::string& name : JsonNames(fs::path(contentDir) / "scenes", false, errors))
+    {
         std::string file = "scenes/" + name + ".json";
-        if (!library.LoadScene(scene, name, errors))
-            errors.push_back(file + ": " + library.GetFiles().Read(file).error);
-        RunChecks(scene, name, file, errors);
+        guarded(file, [&] {
+            Scene scene(name);
+            if (!library.LoadScene(scene, name, errors))
+                errors.push_back(file + ": " + library.GetFiles().Read(file).error);
+            RunChecks(scene, name, file, errors);
+        });
     }
-    for (const std::string& name : JsonNames(fs::path(contentDir) / "templates", true))
+    for (const std::string& name : JsonNames(fs::path(contentDir) / "templates", true, errors))
     {
-        std::string sceneName = "template:" + name;
-        Scene scene(sceneName);
         std::string file = "templates/" + name + ".json";
-        // On its own a template has no scene around it: its scene paths are checked where it is used.
-        if (library.LoadTemplate(scene, name, errors, false))
-            RunChecks(scene, sceneName, file, errors);
+        guarded(file, [&] {
+            std::string sceneName = "template:" + name;
+            Scene scene(sceneName);
+            // On its own a template has no scene around it: its scene paths are checked where it is
+            // used.
+            if (library.LoadTemplate(scene, name, errors, false))
+                RunChecks(scene, sceneName, file, errors);
+        });
     }
     return errors;
 }

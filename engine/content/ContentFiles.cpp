@@ -1,6 +1,8 @@
 #include "engine/content/ContentFiles.h"
+#include "engine/content/ContentJson.h"
+#include "engine/content/ContentLimits.h"
 #include "engine/content/ContentPaths.h"
-#include <algorithm>
+#include <filesystem>
 #include <fstream>
 
 namespace engine
@@ -10,36 +12,29 @@ ContentFiles::ContentFiles(std::string contentDir) : m_dir(std::move(contentDir)
 
 static void ParseInto(const std::string& path, ContentFile& file)
 {
+    std::error_code ec;
+    uintmax_t size = std::filesystem::file_size(path, ec);
+    if (ec)
+    {
+        file.error = "cannot read the file";
+        return;
+    }
+    if (size > kMaxContentFileBytes)
+    {
+        file.error = "the file has " + std::to_string(size) + " bytes; a content file may have at most " +
+                     std::to_string(kMaxContentFileBytes);
+        return;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in)
+    std::string text(static_cast<size_t>(size), '\0');
+    if (!in || !in.read(text.data(), static_cast<std::streamsize>(size)))
     {
         file.error = "cannot read the file";
         return;
     }
-    // Read whole at once: copying the stream's buffer goes a character at a time in libc++ (the
-    // web's), a tenth of the start-up's file reading there.
-    in.seekg(0, std::ios::end);
-    std::streamoff size = in.tellg();
-    in.seekg(0);
-    std::string text(static_cast<size_t>(std::max<std::streamoff>(size, 0)), '\0');
-    if (size < 0 || !in.read(text.data(), static_cast<std::streamsize>(text.size())))
-    {
-        file.error = "cannot read the file";
-        return;
-    }
-    try
-    {
-        // Designers may leave // and /* */ comments in content files.
-        file.json = nlohmann::json::parse(text, nullptr, true, true);
-        file.parsed = true;
-    }
-    catch (const nlohmann::json::parse_error& e)
-    {
-        // The library's message already names line and column; drop its internal tag.
-        std::string what = e.what();
-        size_t tag = what.find("] ");
-        file.error = "bad JSON: " + (tag == std::string::npos ? what : what.substr(tag + 2));
-    }
+    file.bytes = text.size();
+    // Designers may leave // and /* */ comments in content files.
+    file.parsed = ParseContentJson(text, file.json, file.error);
 }
 
 const ContentFile& ContentFiles::Read(const std::string& relative)
@@ -72,17 +67,16 @@ bool ContentFiles::AssetExists(const std::string& kind, const std::string& name)
     if (it != m_assets.end())
         return it->second;
     bool found = false;
-    if (CheckContentPath(name).empty())
-    {
-        if (kind == "template")
-            found = Exists("templates/" + name + ".json");
-        else if (kind == "sprite")
-            found = Exists("sprites/" + name + ".svg") || Exists("sprites/" + name + ".png");
-        else if (kind == "clip")
-            found = Exists("audio/" + name + ".ogg") || Exists("audio/" + name + ".wav");
-        else if (kind == "font")
-            found = Exists("fonts/" + name + ".ttf") || Exists("fonts/" + name + ".otf");
-    }
+    std::string why;
+    // Sprites, clips and fonts are found as the game finds them at run time, inside their folder.
+    if (kind == "template")
+        found = CheckContentPath(name).empty() && Exists("templates/" + name + ".json");
+    else if (kind == "sprite")
+        found = !ResolveAssetFile(m_dir + "/sprites", name, {".svg", ".png"}, why).empty();
+    else if (kind == "clip")
+        found = !ResolveAssetFile(m_dir + "/audio", name, {".ogg", ".wav"}, why).empty();
+    else if (kind == "font")
+        found = !ResolveAssetFile(m_dir + "/fonts", name, {".ttf", ".otf"}, why).empty();
     m_assets.emplace(key, found);
     return found;
 }

@@ -13,7 +13,9 @@ struct ContentFile
     bool found = false;  ///< the file exists inside the content folder
     bool parsed = false; ///< and holds valid JSON
     nlohmann::json json;
-    std::string error; ///< when not parsed: "no file ..." or "bad JSON: ... at line L, column C ..."
+    size_t bytes = 0;  ///< the file's length, when read
+    std::string error; ///< when not parsed: "no file ...", "bad JSON: ... at line L, column C ..." or
+                       ///< what limit of ContentLimits.h the file passes
 };
 
 /// The content folder: every file is read and parsed once, then served from memory; asset look-ups

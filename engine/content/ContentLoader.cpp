@@ -10,23 +10,28 @@
 namespace engine
 {
 
-/// Adds the files that `j` includes or instantiates, at any depth of its tree.
+/// Adds the files that `j` includes or instantiates, at any depth of its tree. A walk with a
+/// list of its own, not recursion: the preload thread's stack is no limit on a file's depth.
 static void FindNamedFiles(const nlohmann::json& j, std::vector<std::string>& out)
 {
-    if (j.is_object())
+    std::vector<const nlohmann::json*> todo{&j};
+    while (!todo.empty())
     {
-        auto include = j.find("include");
-        if (include != j.end() && include->is_string())
-            out.push_back(include->get<std::string>());
-        auto instance = j.find("template");
-        if (instance != j.end() && instance->is_string())
-            out.push_back("templates/" + instance->get<std::string>() + ".json");
-        for (const auto& value : j)
-            FindNamedFiles(value, out);
+        const nlohmann::json& v = *todo.back();
+        todo.pop_back();
+        if (v.is_object())
+        {
+            auto include = v.find("include");
+            if (include != v.end() && include->is_string())
+                out.push_back(include->get<std::string>());
+            auto instance = v.find("template");
+            if (instance != v.end() && instance->is_string())
+                out.push_back("templates/" + instance->get<std::string>() + ".json");
+        }
+        if (v.is_structured())
+            for (const auto& value : v)
+                todo.push_back(&value);
     }
-    else if (j.is_array())
-        for (const auto& value : j)
-            FindNamedFiles(value, out);
 }
 
 void ContentLibrary::Preload(const std::string& sceneName)
@@ -56,36 +61,46 @@ void ContentLibrary::Preload(const std::string& sceneName)
     }
 }
 
-bool ContentLibrary::Load(Scene& scene, const std::string& name, std::vector<std::string>& errors,
-                          std::vector<SceneObject*>* built)
+ContentLibrary::Outcome ContentLibrary::Load(Scene& scene, const std::string& name,
+                                             std::vector<std::string>& errors, std::vector<SceneObject*>* built)
 {
     ContentBuild build(m_files, scene, errors);
     bool found = false;
+    bool stopped = false;
     try
     {
         found = build.BuildScene(name);
         build.Finish();
     }
+    catch (const ContentBuild::Stopped&)
+    {
+        found = stopped = true;
+    }
     catch (const std::exception& e)
     {
         // Content is input: a component that throws while loading stops this build, not the game.
         errors.push_back("scenes/" + name + ".json: building stopped: " + e.what());
+        found = stopped = true;
     }
-    if (built)
+    if (stopped)
+        build.Discard();
+    else if (built)
         *built = build.GetBuilt();
-    return found;
+    if (!found)
+        return Outcome::Missing;
+    return stopped || build.Failed() ? Outcome::Failed : Outcome::Built;
 }
 
 bool ContentLibrary::LoadScene(Scene& scene, const std::string& name, std::vector<std::string>& errors)
 {
-    return Load(scene, name, errors, nullptr);
+    return Load(scene, name, errors, nullptr) != Outcome::Missing;
 }
 
 bool ContentLibrary::BuildScene(Scene& scene, const std::string& name)
 {
     std::vector<std::string> errors;
     std::vector<SceneObject*> built;
-    bool found = Load(scene, name, errors, &built);
+    Outcome outcome = Load(scene, name, errors, &built);
     // A scene and the files it includes are built once per load, while templates are cloned all
     // through a run: only the templates stay parsed. The game scene's levels are most of the
     // content, and their parsed form would otherwise stay resident beside the objects built from it.
@@ -96,7 +111,7 @@ bool ContentLibrary::BuildScene(Scene& scene, const std::string& name)
     for (const std::string& e : errors)
         Log::Line(e);
     Scene::Activate(built);
-    return found;
+    return outcome == Outcome::Built;
 }
 
 SceneObject* ContentLibrary::LoadTemplate(Scene& scene, const std::string& name,
@@ -110,12 +125,17 @@ SceneObject* ContentLibrary::LoadTemplate(Scene& scene, const std::string& name,
     {
         root = build.BuildTemplate(name);
         build.Finish();
+        return root;
+    }
+    catch (const ContentBuild::Stopped&)
+    {
     }
     catch (const std::exception& e)
     {
         errors.push_back("templates/" + name + ".json: building stopped: " + e.what());
     }
-    return root;
+    build.Discard();
+    return nullptr;
 }
 
 SceneObject* ContentLibrary::BuildTemplate(Scene& scene, const std::string& name)

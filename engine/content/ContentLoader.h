@@ -18,15 +18,18 @@ public:
 
     /// Builds scenes/<name>.json into `scene`, binds every reference, then runs the hooks of the
     /// built objects that are active. Errors are logged and whatever could be built stays. False
-    /// only when there is no such scene.
+    /// (with the reason logged) when the scene could not be built: there is no such file, it cannot
+    /// be read or parsed, or the build passed a limit of ContentLimits.h (nothing of it stays then).
     bool BuildScene(Scene& scene, const std::string& name);
     /// Clones templates/<name>.json into `scene` as a new root with its references bound; no hooks
     /// run (the caller activates it). Errors are logged; nullptr when the template cannot be read.
     SceneObject* BuildTemplate(Scene& scene, const std::string& name);
 
-    /// As BuildScene, but collects the errors instead of logging them and runs no hooks.
+    /// As BuildScene, but collects the errors instead of logging them and runs no hooks. False only
+    /// when there is no such scene.
     bool LoadScene(Scene& scene, const std::string& name, std::vector<std::string>& errors);
-    /// As BuildTemplate, but collects the errors instead of logging them. With `sceneKnown` false
+    /// As BuildTemplate, but collects the errors instead of logging them. A clone that passes a
+    /// limit is taken out again (nullptr). With `sceneKnown` false
     /// (a template checked on its own) unresolved paths into the scene are not errors.
     SceneObject* LoadTemplate(Scene& scene, const std::string& name, std::vector<std::string>& errors,
                               bool sceneKnown = true);
@@ -44,8 +47,14 @@ public:
     ContentFiles& GetFiles() { return m_files; }
 
 private:
-    bool Load(Scene& scene, const std::string& name, std::vector<std::string>& errors,
-              std::vector<SceneObject*>* built);
+    enum class Outcome
+    {
+        Missing,
+        Failed,
+        Built
+    };
+    Outcome Load(Scene& scene, const std::string& name, std::vector<std::string>& errors,
+                 std::vector<SceneObject*>* built);
     ContentFiles m_files;
 };
 

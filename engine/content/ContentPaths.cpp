@@ -73,4 +73,25 @@ bool ResolveContentPath(const std::string& contentDir, const std::string& rel, s
     return true;
 }
 
+std::string ResolveAssetFile(const std::string& folder, const std::string& name,
+                             std::initializer_list<const char*> extensions, std::string& why)
+{
+    why = CheckContentPath(name);
+    if (!why.empty())
+        return {};
+    for (const char* ext : extensions)
+    {
+        std::error_code ec;
+        // A link that points nowhere or out of the folder still refuses the name.
+        if (!fs::exists(fs::symlink_status(fs::path(folder) / (name + ext), ec)))
+            continue;
+        std::string resolved;
+        if (ResolveContentPath(folder, name + ext, resolved, why))
+            return resolved;
+        return {};
+    }
+    why = "no file '" + name + "' in " + folder;
+    return {};
+}
+
 } // namespace engine

@@ -1,4 +1,5 @@
 #pragma once
+#include <initializer_list>
 #include <string>
 
 namespace engine
@@ -14,5 +15,11 @@ std::string CheckContentPath(const std::string& relative);
 /// it lies outside the content folder once links are followed.
 bool ResolveContentPath(const std::string& contentDir, const std::string& relative, std::string& resolved,
                         std::string& why);
+
+/// The file of the asset `name` in `folder` (content/sprites, content/audio, ...): the first of
+/// `extensions` that exists. Empty with `why` set when there is none, or when the name or a link
+/// leads outside the folder (canonical paths are compared), which refuses the name.
+std::string ResolveAssetFile(const std::string& folder, const std::string& name,
+                             std::initializer_list<const char*> extensions, std::string& why);
 
 } // namespace engine

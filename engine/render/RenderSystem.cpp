@@ -1,4 +1,6 @@
 #include "engine/render/RenderSystem.h"
+#include "engine/content/ContentPaths.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -65,14 +67,13 @@ void RenderSystem::SetFontFile(std::string file)
 
 std::string RenderSystem::FindSpriteFile(const std::string& name) const
 {
-    std::error_code ec;
-    for (const char* ext : {".svg", ".png"})
-    {
-        std::filesystem::path p = std::filesystem::path(m_spriteDirectory) / (name + ext);
-        if (std::filesystem::is_regular_file(p, ec))
-            return p.string();
-    }
-    return {};
+    std::string why;
+    std::string file = ResolveAssetFile(m_spriteDirectory, name, {".svg", ".png"}, why);
+    // A name or link that leads out of the folder is refused, whatever the content check said.
+    if (file.empty())
+        Log::Line(why.find("no file") == 0 ? "sprite '" + name + "' not found"
+                                           : "sprite '" + name + "' refused: " + why);
+    return file;
 }
 
 void RenderSystem::Collect(Scene& scene, const View& view, DrawList& out)

@@ -93,8 +93,7 @@ SdlSpriteCache::Source& SdlSpriteCache::Load(const std::string& name)
     std::string file = m_resolve(name);
     if (file.empty())
     {
-        s.missing = true;
-        Log::Line("sprite '" + name + "' not found");
+        s.missing = true; // the resolver said why, in one log line
         return s;
     }
     s.svg = file.size() > 4 && file.compare(file.size() - 4, 4, ".svg") == 0;

@@ -22,6 +22,22 @@ std::string Deep(int levels)
 }
 const std::string kDeep = Deep(5000);
 
+/// Ten files of 20 nested objects, each including the next at its innermost: 200 levels of
+/// children in all, none too deep for its own file.
+std::map<std::string, std::string> DeepChain()
+{
+    std::map<std::string, std::string> files;
+    for (int f = 0; f < 10; ++f)
+    {
+        std::string open, close;
+        for (int i = 0; i < 20; ++i)
+            open += R"({"name": "N", "children": [)", close += "]}";
+        std::string next = f < 9 ? R"({"include": "levels/d)" + std::to_string(f + 1) + R"(.json"})" : "";
+        files["levels/d" + std::to_string(f) + ".json"] = open + next + close;
+    }
+    return files;
+}
+
 const ErrorCase kCases[] = {
     {"bad JSON",
      {{"scenes/S.json", R"({"scene": "S", "objects": [{"name": "A",, }]})"}},
@@ -101,7 +117,10 @@ const ErrorCase kCases[] = {
      {{"templates/T.json", R"({"name": "T", "children": [{"template": "T"}]})"}},
      R"([{"template": "T"}])",
      "templates/T.json: /children/0/template: the template 'templates/T.json' contains itself"},
-    {"runaway nesting", {}, kDeep.c_str(), "scenes/S.json: /objects/0/children/0/children/0/children/0/"},
+    {"runaway nesting", {}, kDeep.c_str(), "scenes/S.json: bad JSON: arrays and objects nested more than 64 deep"},
+    {"runaway nesting across includes", DeepChain(), R"([{"include": "levels/d0.json"}])",
+     "levels/d9.json: /children/0/children/0/children/0/children/0/children/0/children/0/children/0/children/0/children/0/"
+     "children/0: objects are nested too deeply"},
     {"unknown template",
      {},
      R"([{"template": "sub/Ghost"}])",

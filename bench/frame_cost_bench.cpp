@@ -5,8 +5,10 @@
 //       but this one;
 //   (b) the same, with the other level objects destroyed: only this level present;
 //   (c) (a) with 50,000 more switched-off objects, each with a behaviour of its own;
-//   (d) Box2D's world of (b) stepped alone, the same bodies and step.
-// Targets: (a) and (c) within 1.1 times (b); (b) within 3 times (d).
+//   (d) Box2D's world of (b) stepped alone, the same bodies and step;
+//   (e) the engine's fixed step of (b) alone (RunFixedStep: OnFixedUpdate of what is live, the
+//       transforms synced both ways, Box2D's step, contact handlers), no frame around it.
+// Targets: (a) and (c) within 1.1 times (b); (b), and (e), within 3 times (d).
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
@@ -147,6 +149,16 @@ void BM_Level1RawBox2DStep(benchmark::State& state)
     Counters(state, *g.engine);
 }
 BENCHMARK(BM_Level1RawBox2DStep)->Unit(benchmark::kMicrosecond);
+
+void BM_Level1EngineFixedStep(benchmark::State& state)
+{
+    Game g = StartLevel1();
+    KeepOnlyTheLevelInPlay(*g.engine);
+    for (auto _ : state)
+        g.engine->RunFixedStep();
+    Counters(state, *g.engine);
+}
+BENCHMARK(BM_Level1EngineFixedStep)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

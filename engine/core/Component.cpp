@@ -6,6 +6,14 @@ namespace engine
 
 Transform& Component::GetTransform() const { return m_owner->transform; }
 
+void Component::SetOwner(SceneObject* owner, std::string typeName, uint32_t order)
+{
+    m_owner = owner;
+    m_typeName = std::move(typeName);
+    m_order = order;
+    m_addSerial = s_nextAddSerial++;
+}
+
 bool Component::IsActiveAndEnabled() const
 {
     return m_enabled && m_owner && m_owner->IsActiveInHierarchy() && !IsDestroyPending();
@@ -16,6 +24,8 @@ void Component::SetEnabled(bool enabled)
     if (enabled == m_enabled)
         return;
     m_enabled = enabled;
+    if (m_owner)
+        m_owner->SyncLive(*this);
     if (!m_owner || !m_owner->IsActiveInHierarchy())
         return;
     if (enabled && !m_enableDelivered)

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Object.h"
+#include <cstdint>
 #include <string>
 
 namespace engine
@@ -44,11 +45,13 @@ public:
     virtual void OnDestroy() {}
 
     // Engine-internal life-cycle state.
-    void SetOwner(SceneObject* owner, std::string typeName)
-    {
-        m_owner = owner;
-        m_typeName = std::move(typeName);
-    }
+    /// Attaches the component to its object as the object's `order`-th component ever added.
+    void SetOwner(SceneObject* owner, std::string typeName, uint32_t order);
+    /// The serial the next component added anywhere will get; earlier ones have smaller serials.
+    static uint64_t NextAddSerial() { return s_nextAddSerial; }
+    uint64_t m_addSerial = 0;
+    uint32_t m_order = 0;   ///< place among its object's components, in the order they were added
+    bool m_live = false;    ///< in its scene's LiveComponents
     bool m_created = false;
     bool m_started = false;
     bool m_enableDelivered = false; ///< OnEnable was called and OnDisable not since
@@ -57,6 +60,7 @@ private:
     SceneObject* m_owner = nullptr;
     std::string m_typeName;
     bool m_enabled = true;
+    static inline uint64_t s_nextAddSerial = 1;
 };
 
 } // namespace engine

@@ -184,7 +184,10 @@ std::vector<std::unique_ptr<SceneObject>> Scene::ReleasePersistent()
     std::vector<std::unique_ptr<SceneObject>> out;
     for (auto& o : m_objects)
         if (keep.count(o.get()))
+        {
+            o->SetScene(nullptr);
             out.push_back(std::move(o));
+        }
     std::erase_if(m_objects, [](const std::unique_ptr<SceneObject>& o) { return !o; });
     return out;
 }

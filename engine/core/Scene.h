@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/core/LiveComponents.h"
 #include "engine/core/SceneObject.h"
 #include <memory>
 #include <string>
@@ -72,12 +73,19 @@ public:
     /// Gives up ownership of a persistent object before this scene is dropped.
     std::vector<std::unique_ptr<SceneObject>> ReleasePersistent();
 
-    // Engine-internal: every component in creation order, for the frame loop.
+    /// Every component in creation order, live or not (for content checks; the frame uses Live).
     std::vector<Component*> CollectComponents() const;
+    /// The components that are enabled and on an active object, in frame order, for the frame
+    /// loop's passes and drawing.
+    LiveComponents& Live() { return m_live; }
+    // Engine-internal: the next place in creation order (objects made here and adopted).
+    uint32_t TakeObjectOrder() { return m_nextObjectOrder++; }
 
 private:
     void DestroyNow(SceneObject* object);
     std::string m_name;
+    uint32_t m_nextObjectOrder = 0;
+    LiveComponents m_live; // before the objects: they leave it as they go
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<SceneObject*> m_pendingDestroy;
     std::vector<Handle> m_componentRemovals;

@@ -7,21 +7,67 @@
 namespace engine
 {
 
-SceneObject::SceneObject(Scene* scene, std::string n) : name(std::move(n)), m_scene(scene) {}
+SceneObject::SceneObject(Scene* scene, std::string n) : name(std::move(n)), m_scene(scene)
+{
+    if (m_scene)
+        m_order = m_scene->TakeObjectOrder();
+}
 
 SceneObject::~SceneObject()
 {
+    // Out of the live components before anything else, and nothing of this object goes back in.
+    SetScene(nullptr);
     transform.SetParent(nullptr, false);
     for (Transform* child : std::vector<Transform*>(transform.GetChildren()))
         child->SetParent(nullptr, false);
 }
 
-bool SceneObject::IsActiveInHierarchy() const
+void SceneObject::SetScene(Scene* scene)
 {
-    for (const Transform* t = &transform; t; t = t->GetParent())
-        if (!t->GetOwner()->m_activeSelf)
-            return false;
-    return true;
+    for (auto& c : m_components)
+        if (c->m_live)
+        {
+            m_scene->Live().Erase(LiveComponents::Key(m_order, c->m_order));
+            c->m_live = false;
+        }
+    m_scene = scene;
+    if (!m_scene)
+        return;
+    m_order = m_scene->TakeObjectOrder();
+    for (auto& c : m_components)
+        SyncLive(*c);
+}
+
+void SceneObject::SyncLive(Component& c)
+{
+    bool live = m_scene && m_activeInHierarchy && c.IsEnabled() && !c.IsDestroyPending();
+    if (live == c.m_live)
+        return;
+    c.m_live = live;
+    uint64_t key = LiveComponents::Key(m_order, c.m_order);
+    if (live)
+        m_scene->Live().Insert(key, &c);
+    else
+        m_scene->Live().Erase(key);
+}
+
+void SceneObject::RefreshActiveInHierarchy()
+{
+    const Transform* parent = transform.GetParent();
+    bool active = m_activeSelf && (!parent || parent->GetOwner()->m_activeInHierarchy);
+    if (active == m_activeInHierarchy)
+        return; // nothing below changes either
+    m_activeInHierarchy = active;
+    for (auto& c : m_components)
+        SyncLive(*c);
+    for (Transform* child : transform.GetChildren())
+        child->GetOwner()->RefreshActiveInHierarchy();
+}
+
+void SceneObject::SetActiveFlagNoHooks(bool active)
+{
+    m_activeSelf = active;
+    RefreshActiveInHierarchy();
 }
 
 void SceneObject::SetActive(bool active)
@@ -30,6 +76,7 @@ void SceneObject::SetActive(bool active)
         return;
     bool wasActive = IsActiveInHierarchy();
     m_activeSelf = active;
+    RefreshActiveInHierarchy();
     bool isActive = IsActiveInHierarchy();
     if (Trace::Get().IsOpen())
         Trace::Get().Event("active", {{"path", GetPath()}, {"on", active}});
@@ -76,8 +123,9 @@ void SceneObject::DeliverActivation(bool becameActive)
 Component* SceneObject::AddComponent(std::unique_ptr<Component> component, const std::string& typeName)
 {
     Component* c = component.get();
-    c->SetOwner(this, typeName);
+    c->SetOwner(this, typeName, m_nextComponentOrder++);
     m_components.push_back(std::move(component));
+    SyncLive(*c);
     return c;
 }
 
@@ -86,6 +134,7 @@ void SceneObject::DestroyComponent(Component* component)
     if (!component || component->IsDestroyPending())
         return;
     component->MarkDestroyPending();
+    SyncLive(*component);
     if (component->m_enableDelivered)
     {
         component->m_enableDelivered = false;
@@ -103,6 +152,9 @@ void SceneObject::RemoveDestroyedComponents()
             c->m_created = false;
             c->OnDestroy();
         }
+    for (auto& c : m_components)
+        if (c->IsDestroyPending())
+            SyncLive(*c);
     std::erase_if(m_components, [](const std::unique_ptr<Component>& c) { return c->IsDestroyPending(); });
 }
 

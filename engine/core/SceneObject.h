@@ -26,8 +26,8 @@ public:
 
     /// The object's own active flag.
     bool IsActiveSelf() const { return m_activeSelf; }
-    /// Active itself and every parent active.
-    bool IsActiveInHierarchy() const;
+    /// Active itself and every parent active (kept up to date as flags and parents change).
+    bool IsActiveInHierarchy() const { return m_activeInHierarchy; }
     /// Switches the object on or off; hooks of every affected component run before it returns.
     void SetActive(bool active);
 
@@ -64,13 +64,23 @@ public:
     void DeliverActivation(bool becameActive);
     void RemoveDestroyedComponents();
     bool m_persistent = false; ///< kept across scene loads
-    void SetScene(Scene* scene) { m_scene = scene; }
+    /// Moves the object (not its children) to another scene, or out of any with nullptr; it takes
+    /// the next place in the new scene's creation order.
+    void SetScene(Scene* scene);
     /// Sets the own active flag without delivering hooks; for the content loader, before Activate.
-    void SetActiveFlagNoHooks(bool active) { m_activeSelf = active; }
+    void SetActiveFlagNoHooks(bool active);
+    /// Recomputes the cached hierarchy flag after a change of the own flag or the parent, and of
+    /// the children below when it changed; the scene's live components follow.
+    void RefreshActiveInHierarchy();
+    /// Puts the component into its scene's live components, or takes it out, as its state says.
+    void SyncLive(Component& component);
 
 private:
     Scene* m_scene;
+    uint32_t m_order = 0; ///< place in the scene's creation order
+    uint32_t m_nextComponentOrder = 0;
     bool m_activeSelf = true;
+    bool m_activeInHierarchy = true;
     std::vector<std::unique_ptr<Component>> m_components;
 };
 

@@ -1,4 +1,5 @@
 #include "engine/core/Transform.h"
+#include "engine/core/SceneObject.h"
 #include <algorithm>
 #include <cmath>
 
@@ -31,6 +32,8 @@ void Transform::SetParent(Transform* parent, bool keepWorld)
         SetPosition(worldPos);
         SetRotation(worldRot);
     }
+    // Under an inactive parent the object counts as inactive at once (no hooks run, as before).
+    m_owner->RefreshActiveInHierarchy();
 }
 
 Vec3 Transform::TransformPoint(Vec3 local) const

@@ -78,15 +78,12 @@ std::string RenderSystem::FindSpriteFile(const std::string& name) const
 
 void RenderSystem::Collect(Scene& scene, const View& view, DrawList& out)
 {
-    for (auto& object : scene.GetObjects())
-    {
-        if (object->IsDestroyPending() || !object->IsActiveInHierarchy())
-            continue;
-        for (auto& component : object->GetComponents())
-            if (component->IsEnabled() && !component->IsDestroyPending())
-                if (auto* drawable = dynamic_cast<IDrawable*>(component.get()))
-                    drawable->Draw(out, view);
-    }
+    // The live components are the enabled ones of active objects, in scene order.
+    scene.Live().ForEach([&](Component* component) {
+        if (!component->GetSceneObject()->IsDestroyPending())
+            if (auto* drawable = dynamic_cast<IDrawable*>(component))
+                drawable->Draw(out, view);
+    });
 }
 
 void RenderSystem::SortForDrawing(DrawList& list, std::vector<uint32_t>& scratch)

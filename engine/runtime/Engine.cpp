@@ -43,21 +43,25 @@ Engine::~Engine()
 Engine& Engine::Current() { return *g_current; }
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
+// Each pass walks the scene's live components: what is switched on, in frame order, as a list of
+// every component taken at the start of the pass would give them (LiveComponents::ForEach).
 void Engine::RunPendingStarts()
 {
-    for (Component* c : m_scene->CollectComponents())
+    m_scene->Live().ForEach([](Component* c) {
         if (!c->m_started && c->IsActiveAndEnabled())
         {
             c->m_started = true;
             c->OnStart();
         }
+    });
 }
 
 void Engine::RunFixedStep()
 {
-    for (Component* c : m_scene->CollectComponents())
+    m_scene->Live().ForEach([](Component* c) {
         if (c->IsActiveAndEnabled())
             c->OnFixedUpdate();
+    });
     m_physics->Step(Clock::kFixedStep);
 }
 
@@ -92,13 +96,15 @@ void Engine::RunFrame(float realSeconds)
     while (m_clock.ConsumeFixedStep())
         RunFixedStep();
     RunPendingStarts();
-    for (Component* c : m_scene->CollectComponents())
+    m_scene->Live().ForEach([](Component* c) {
         if (c->m_started && c->IsActiveAndEnabled())
             c->OnUpdate();
+    });
     m_scheduler.RunDue(m_clock.Time());
-    for (Component* c : m_scene->CollectComponents())
+    m_scene->Live().ForEach([](Component* c) {
         if (c->m_started && c->IsActiveAndEnabled())
             c->OnLateUpdate();
+    });
     m_scene->FlushDestroyed();
     m_inFrame = false;
 

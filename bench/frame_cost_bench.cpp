@@ -1,0 +1,165 @@
+// What a frame of play costs, and whether it follows what is switched on rather than what the scene
+// holds. Main level 1 waiting for its first shot, headless, one frame of 0.02 s (exactly one
+// physics step) per iteration:
+//   (a) in the game scene "Main" as shipped, every level of every chapter built and switched off
+//       but this one;
+//   (b) the same, with the other level objects destroyed: only this level present;
+//   (c) (a) with 50,000 more switched-off objects, each with a behaviour of its own;
+//   (d) Box2D's world of (b) stepped alone, the same bodies and step;
+//   (e) the engine's fixed step of (b) alone (RunFixedStep: OnFixedUpdate of what is live, the
+//       transforms synced both ways, Box2D's step, contact handlers), no frame around it.
+// Targets: (a) and (c) within 1.1 times (b); (b), and (e), within 3 times (d).
+#include "engine/content/ContentLoader.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/runtime/Engine.h"
+#include "engine/runtime/EngineTypes.h"
+#include "game/GameTypes.h"
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+#include <memory>
+#include <string>
+
+namespace
+{
+
+constexpr float kFrame = 0.02f;
+
+/// A behaviour that would count its frame steps if it ever got one.
+class Idle : public engine::Behaviour
+{
+public:
+    static inline long s_steps = 0;
+    void OnFixedUpdate() override { ++s_steps; }
+    void OnUpdate() override { ++s_steps; }
+    void OnLateUpdate() override { ++s_steps; }
+};
+
+struct Game
+{
+    std::unique_ptr<engine::ContentLibrary> content;
+    std::unique_ptr<engine::Engine> engine;
+};
+
+Game StartLevel1()
+{
+    static bool registered = false;
+    if (!registered)
+    {
+        registered = true;
+        engine::Log::SetQuiet(true);
+        engine::RegisterEngineTypes();
+        game::RegisterGameTypes();
+    }
+    Game g;
+    g.content = std::make_unique<engine::ContentLibrary>(TOPPLE_SOURCE_DIR "/content");
+    g.engine = std::make_unique<engine::Engine>(engine::EngineServices{});
+    g.content->Install(*g.engine);
+    g.engine->GetPrefs().SetString("CurrentActiveChapter", "Jungle");
+    g.engine->GetPrefs().SetInt("Level", 0);
+    g.engine->LoadScene("Main");
+    // Start-up, the level switched on, the first ball settled in the sling.
+    for (int i = 0; i < 150; ++i)
+        g.engine->RunFrame(kFrame);
+    return g;
+}
+
+/// Destroys every level object of every chapter that is switched off: only the level in play stays.
+void KeepOnlyTheLevelInPlay(engine::Engine& e)
+{
+    for (const char* levels : {"chapter1/Levels", "chapter2/Levels", "chapter3/Levels"})
+        if (engine::SceneObject* list = e.GetScene().Find(levels))
+            for (engine::Transform* level : list->transform.GetChildren())
+                if (!level->GetOwner()->IsActiveSelf())
+                    e.GetScene().Destroy(level->GetOwner());
+    e.RunFrame(kFrame);
+}
+
+/// Adds `count` switched-off objects: roots of 50, each object with a behaviour.
+void AddInactive(engine::Engine& e, int count)
+{
+    engine::SceneObject* root = nullptr;
+    for (int i = 0; i < count; ++i)
+    {
+        if (i % 50 == 0)
+        {
+            root = e.GetScene().CreateObject("Inactive" + std::to_string(i / 50));
+            root->SetActive(false);
+        }
+        engine::SceneObject* o = i % 50 == 0 ? root : e.GetScene().CreateObject("Piece", root);
+        o->AddComponent(std::make_unique<Idle>(), "Idle");
+    }
+}
+
+void Counters(benchmark::State& state, engine::Engine& e)
+{
+    const b2World& world = e.GetPhysics().GetWorld();
+    int enabled = 0;
+    for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+        enabled += b->IsEnabled() ? 1 : 0;
+    size_t active = 0;
+    for (auto& o : e.GetScene().GetObjects())
+        active += o->IsActiveInHierarchy() ? 1 : 0;
+    state.counters["objects"] = static_cast<double>(e.GetScene().GetObjects().size());
+    state.counters["active"] = static_cast<double>(active);
+    state.counters["bodies"] = static_cast<double>(world.GetBodyCount());
+    state.counters["simulated"] = enabled;
+}
+
+void RunFrames(benchmark::State& state, Game& g)
+{
+    for (auto _ : state)
+        g.engine->RunFrame(kFrame);
+    Counters(state, *g.engine);
+    if (Idle::s_steps != 0)
+        state.SkipWithError("a switched-off behaviour got a frame step");
+}
+
+void BM_Level1FrameInMain(benchmark::State& state)
+{
+    Game g = StartLevel1();
+    RunFrames(state, g);
+}
+BENCHMARK(BM_Level1FrameInMain)->Unit(benchmark::kMicrosecond);
+
+void BM_Level1FrameAlone(benchmark::State& state)
+{
+    Game g = StartLevel1();
+    KeepOnlyTheLevelInPlay(*g.engine);
+    RunFrames(state, g);
+}
+BENCHMARK(BM_Level1FrameAlone)->Unit(benchmark::kMicrosecond);
+
+void BM_Level1FrameInMainWith50kInactive(benchmark::State& state)
+{
+    Game g = StartLevel1();
+    AddInactive(*g.engine, 50000);
+    RunFrames(state, g);
+}
+BENCHMARK(BM_Level1FrameInMainWith50kInactive)->Unit(benchmark::kMicrosecond);
+
+void BM_Level1RawBox2DStep(benchmark::State& state)
+{
+    Game g = StartLevel1();
+    KeepOnlyTheLevelInPlay(*g.engine);
+    b2World& world = g.engine->GetPhysics().GetWorld();
+    for (auto _ : state)
+        world.Step(kFrame, engine::PhysicsWorld::kVelocityIterations, engine::PhysicsWorld::kPositionIterations);
+    Counters(state, *g.engine);
+}
+BENCHMARK(BM_Level1RawBox2DStep)->Unit(benchmark::kMicrosecond);
+
+void BM_Level1EngineFixedStep(benchmark::State& state)
+{
+    Game g = StartLevel1();
+    KeepOnlyTheLevelInPlay(*g.engine);
+    for (auto _ : state)
+        g.engine->RunFixedStep();
+    Counters(state, *g.engine);
+}
+BENCHMARK(BM_Level1EngineFixedStep)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+BENCHMARK_MAIN();

@@ -7,6 +7,8 @@ set(TOPPLE_DEJAVU_LICENCE "/usr/share/doc/fonts-dejavu-core/copyright" CACHE FIL
   "The DejaVu fonts' licence")
 
 set(_fonts_dir "${TOPPLE_SOURCE_CONTENT_DIR}/fonts")
+# A fresh checkout has no fonts folder: nothing in it is kept in git.
+file(MAKE_DIRECTORY "${_fonts_dir}")
 foreach(_source "${TOPPLE_DEJAVU_DIR}/DejaVuSans.ttf" "${TOPPLE_DEJAVU_LICENCE}")
   if(NOT EXISTS "${_source}")
     message(FATAL_ERROR "${_source} is missing: install fonts-dejavu-core (bash scripts/setup.sh does)")

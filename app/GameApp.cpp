@@ -152,6 +152,7 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
         window = engine::SdlWindow::Open(o.width, o.height, "Topple");
         if (!window)
             return 1;
+        window->SetIcon(contentDir + "/icon.svg");
         if (o.fullscreen)
             window->SetFullscreen(true);
         services.render = window->MakeRenderSystem();

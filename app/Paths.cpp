@@ -1,4 +1,5 @@
 #include "app/Paths.h"
+#include "app/DataFolderMove.h"
 #include <SDL.h>
 #include <cstdlib>
 #include <filesystem>
@@ -23,7 +24,7 @@ std::string FindContentDir(const std::string& override)
     fs::path exe = fs::read_symlink("/proc/self/exe", ec);
     if (!ec)
     {
-        fs::path installed = exe.parent_path().parent_path() / "share" / "topple" / "content";
+        fs::path installed = (exe.parent_path() / TOPPLE_CONTENT_FROM_BINDIR).lexically_normal();
         if (HasScenes(installed))
             return installed.string();
     }
@@ -39,8 +40,36 @@ std::string FontFile(const std::string& contentDir)
     return contentDir + "/fonts/DejaVuSans.ttf";
 }
 
+#if !defined(_WIN32) && !defined(__APPLE__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
+static bool Absolute(const char* dir)
+{
+    return dir && dir[0] == '/';
+}
+
+// The XDG rule: $XDG_DATA_HOME/topple/, else $HOME/.local/share/topple/; an empty or relative
+// XDG_DATA_HOME is ignored (it would put the store at the root of the file system or wherever the
+// game was started), and without a usable HOME either there is no default folder. Older releases
+// kept the store where SDL_GetPrefPath("Topple", "Topple") says, .../Topple/Topple/: it is moved
+// here once.
+std::string DefaultDataDir()
+{
+    fs::path base;
+    if (const char* xdg = std::getenv("XDG_DATA_HOME"); Absolute(xdg))
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); Absolute(home))
+        base = fs::path(home) / ".local" / "share";
+    else
+        return {};
+    fs::path dir = MoveDataFolder(base / "Topple" / "Topple", base / "topple");
+    std::error_code ec;
+    fs::create_directories(dir, ec);
+    if (ec)
+        return {};
+    return (dir / "").string();
+}
+#else
 /// Where SDL keeps the game's per-user data on this platform (created if missing), or empty.
-static std::string PrefPath()
+std::string DefaultDataDir()
 {
     char* p = SDL_GetPrefPath("Topple", "Topple");
     if (!p)
@@ -48,38 +77,6 @@ static std::string PrefPath()
     std::string dir = p;
     SDL_free(p);
     return dir;
-}
-
-#if !defined(_WIN32) && !defined(__APPLE__) && !defined(__ANDROID__) && !defined(__EMSCRIPTEN__)
-static bool Absolute(const char* dir)
-{
-    return dir && dir[0] == '/';
-}
-
-// Here SDL follows the XDG rule, $XDG_DATA_HOME/Topple/Topple/, else
-// $HOME/.local/share/Topple/Topple/ (the folder players have always had), but takes an empty or
-// relative value as it stands: an empty XDG_DATA_HOME would put the store at the root of the file
-// system. The rule says to ignore such a value, so SDL is asked with it unset (and it is set back
-// for the programs the game starts); without a usable HOME either there is no default folder.
-std::string DefaultDataDir()
-{
-    const char* xdg = std::getenv("XDG_DATA_HOME");
-    if (Absolute(xdg))
-        return PrefPath();
-    if (!Absolute(std::getenv("HOME")))
-        return {};
-    if (!xdg)
-        return PrefPath();
-    std::string kept = xdg;
-    unsetenv("XDG_DATA_HOME");
-    std::string dir = PrefPath();
-    setenv("XDG_DATA_HOME", kept.c_str(), 1);
-    return dir;
-}
-#else
-std::string DefaultDataDir()
-{
-    return PrefPath();
 }
 #endif
 

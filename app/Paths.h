@@ -12,9 +12,11 @@ std::string FindContentDir(const std::string& override);
 /// there from the system's font package when the build is configured).
 std::string FontFile(const std::string& contentDir);
 
-/// The per-user data folder, where SDL_GetPrefPath says (created if missing); empty when there is
-/// none. An empty or relative XDG_DATA_HOME is ignored, and without it a HOME that is not absolute
-/// gives none, so that the store never lands at the root of the file system.
+/// The per-user data folder (created if missing); empty when there is none. On Linux and the
+/// other desktops of the XDG rule $XDG_DATA_HOME/topple/, else ~/.local/share/topple/ (an empty or
+/// relative XDG_DATA_HOME is ignored, and without it a HOME that is not absolute gives none, so
+/// that the store never lands at the root of the file system); the folder of older releases,
+/// .../Topple/Topple/, is moved there once (MoveDataFolder). Elsewhere where SDL_GetPrefPath says.
 std::string DefaultDataDir();
 
 } // namespace app

@@ -7,6 +7,8 @@ set(TOPPLE_DEJAVU_LICENCE "/usr/share/doc/fonts-dejavu-core/copyright" CACHE FIL
   "The DejaVu fonts' licence")
 
 set(_fonts_dir "${TOPPLE_SOURCE_CONTENT_DIR}/fonts")
+# A fresh checkout has no fonts folder: nothing in it is kept in git.
+file(MAKE_DIRECTORY "${_fonts_dir}")
 foreach(_source "${TOPPLE_DEJAVU_DIR}/DejaVuSans.ttf" "${TOPPLE_DEJAVU_LICENCE}")
   if(NOT EXISTS "${_source}")
     message(FATAL_ERROR "${_source} is missing: install fonts-dejavu-core (bash scripts/setup.sh does)")
@@ -29,7 +31,6 @@ if(EXISTS "${_stamp_file}" AND EXISTS "${_fonts_dir}/DejaVuSans.ttf")
   file(READ "${_stamp_file}" _old_stamp)
 endif()
 if(NOT _old_stamp STREQUAL _stamp)
-  file(MAKE_DIRECTORY "${_fonts_dir}")
   # Written beside, under a name of this build folder's own, and renamed, so that neither a build
   # reading the content nor another build folder configuring at once sees half a font.
   string(MD5 _part "${CMAKE_BINARY_DIR}")

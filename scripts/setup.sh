@@ -6,7 +6,7 @@ PACKAGES=(build-essential cmake pkg-config git
   clang-16 ccache
   libbox2d-dev libsqlite3-dev nlohmann-json3-dev fonts-dejavu-core fonttools libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  sqlite3 xvfb xauth xdotool imagemagick librsvg2-common python3)
+  sqlite3 xvfb xauth xdotool imagemagick librsvg2-common librsvg2-bin groff-base python3)
 source "$(dirname "$0")/lib/packages.bash"
 mapfile -t missing < <(missing_packages "${PACKAGES[@]}")
 install_packages setup "${missing[@]}"

@@ -16,6 +16,8 @@ for dir in build build-clang; do
   ctest --test-dir $dir --output-on-failure -j "$(nproc)"
   echo "test.sh: the tests of $dir took $((SECONDS - start)) s"
 done
+# The Debian package: built, validated, run from a scratch root (docs/packaging.md).
+bash scripts/package.sh check
 start=$SECONDS
 bash scripts/web.sh test
 echo "test.sh: the web build and its browser tests took $((SECONDS - start)) s"

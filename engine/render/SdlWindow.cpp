@@ -4,12 +4,15 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderSystem.h"
+#include "engine/render/SvgImage.h"
 #include <SDL.h>
 #include <SDL_image.h>
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <fstream>
+#include <iterator>
 #ifdef __EMSCRIPTEN__
 #include <emscripten.h>
 #endif
@@ -120,6 +123,21 @@ void SdlWindow::SetPageHidden(bool hidden)
 std::unique_ptr<RenderSystem> SdlWindow::MakeRenderSystem()
 {
     return std::make_unique<SdlRenderSystem>(m_context);
+}
+
+bool SdlWindow::SetIcon(const std::string& svgFile)
+{
+    std::ifstream in(svgFile, std::ios::binary);
+    std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    SDL_Surface* icon = text.empty() ? nullptr : SvgImage(std::move(text)).Rasterise(128, 128);
+    if (!icon)
+    {
+        Log::Line("no window icon from " + svgFile);
+        return false;
+    }
+    SDL_SetWindowIcon(m_context->window, icon);
+    SDL_FreeSurface(icon);
+    return true;
 }
 
 void SdlWindow::SetSize(int width, int height)

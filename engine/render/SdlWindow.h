@@ -81,6 +81,10 @@ public:
     /// How much one notch of the mouse wheel zooms (in away from the player, out towards).
     static constexpr float kWheelZoomStep = 1.15f;
 
+    /// Shows the SVG image `svgFile` (drawn at 128 x 128 pixels) as the window's icon, where the
+    /// desktop shows one (title bar, task switcher); false, with a log line, when it cannot be read.
+    bool SetIcon(const std::string& svgFile);
+
     /// Resizes the window (points); the logical screen takes its shape.
     void SetSize(int width, int height);
     /// Fills the screen (the desktop's size, no mode change) or goes back to a window.

@@ -209,7 +209,8 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
 #ifdef __EMSCRIPTEN__
     // The page keeps the game: the session lives as long as it does.
     Session* kept = session.release();
-    RunInBrowser([kept] { return kept->loop->Step(); }, [kept] { EndGame(*kept); });
+    RunInBrowser([kept] { return kept->loop->Step(); }, [kept] { return kept->loop->LastFrameStill(); },
+                 [kept] { EndGame(*kept); });
 #else
     // Off the screen the window loop sleeps until an event comes, waking this often to count frames.
     constexpr int kOffScreenWaitMs = 250;

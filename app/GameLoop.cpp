@@ -1,4 +1,6 @@
 #include "app/GameLoop.h"
+#include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/runtime/Engine.h"
 #include <chrono>
@@ -30,8 +32,13 @@ bool GameLoop::Step()
         if (!m_fixedStep)
             seconds = passed;
     }
+    const uint64_t presented = m_engine.GetRender().FramesPresented();
+    bool input = m_window && m_window->EventsLastPumped() > 0;
     while (m_next < m_steps.size() && m_steps[m_next].frame == m_frame)
+    {
         ApplyStep(m_steps[m_next++], m_engine);
+        input = true;
+    }
     if (m_times)
     {
         using Seconds = std::chrono::duration<double>;
@@ -43,6 +50,7 @@ bool GameLoop::Step()
     else
         m_engine.RunFrame(seconds);
     ++m_frame;
+    m_still = !input && m_engine.GetRender().FramesPresented() == presented && !m_engine.GetInput().IsHeld();
     // The game asked to quit (Back on the menu's home page): that frame was the last.
     return !m_engine.IsQuitRequested();
 }

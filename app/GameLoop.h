@@ -26,6 +26,10 @@ public:
     /// once every frame has run or the window was closed.
     bool Step();
 
+    /// Whether the last frame changed nothing the player sees or does: it took no event, presented
+    /// nothing and no pointer is held. A browser may then call Step less often.
+    bool LastFrameStill() const { return m_still; }
+
     /// In a window too, each frame steps the game 1/60 s, whatever time passed (`--fixed-step`): a
     /// script then plays as it does headless, on any machine and in a browser.
     void UseFixedStep() { m_fixedStep = true; }
@@ -44,6 +48,7 @@ private:
     long m_frame = 1; ///< the frame Step runs next (frames count from 1)
     std::optional<FrameTimes> m_times;
     bool m_fixedStep = false;
+    bool m_still = false;
 };
 
 } // namespace app

@@ -39,6 +39,8 @@ public:
 
     /// How many frames Render has drawn (collected and presented) so far.
     uint64_t FramesRendered() const { return m_framesRendered; }
+    /// How many frames reached the screen; a backend that skips still frames counts fewer.
+    virtual uint64_t FramesPresented() const { return m_framesRendered; }
     /// The last frame's draw items in draw order.
     const DrawList& LastFrame() const { return m_frame; }
     /// The view the last frame was drawn with.

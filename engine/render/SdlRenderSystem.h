@@ -28,6 +28,7 @@ public:
     /// on the sprite workers while `meanwhile` runs; then, once there is a renderer, uploads them,
     /// warms the renderer up and renders the scene's texts.
     void Prepare(Scene& scene, const std::function<void()>& meanwhile) override;
+    uint64_t FramesPresented() const override { return m_frames; }
 
 protected:
     void Present(const DrawList& list, Color clear) override;

@@ -192,8 +192,10 @@ bool SdlWindow::PumpEvents(InputSystem& input)
     using Kind = InputSystem::Kind;
     bool running = true;
     SDL_Event e;
+    m_eventsPumped = 0;
     while (SDL_PollEvent(&e))
     {
+        ++m_eventsPumped;
         switch (e.type)
         {
         case SDL_QUIT:

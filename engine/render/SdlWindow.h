@@ -65,6 +65,8 @@ public:
     /// Alt+Enter) and reports the app's life to the handler; false once the window was closed or the
     /// app asked to quit. While off the screen no pointer or Back event is queued.
     bool PumpEvents(InputSystem& input);
+    /// How many events the last PumpEvents took (any kind).
+    int EventsLastPumped() const { return m_eventsPumped; }
     /// Who hears of the app's life (AppEvent); each change of screen is reported once. The system's
     /// background and foreground are reported at once; a window minimised or hidden (and shown or
     /// restored) as it stands at the end of the pump.
@@ -123,6 +125,7 @@ private:
     bool m_offScreen = false;    ///< what was last reported: away or hidden
     TouchFingers m_fingers;
     uint64_t m_lastFrame = 0; ///< performance counter at the previous FrameSeconds
+    int m_eventsPumped = 0;
     uint64_t m_lastPace = 0;  ///< performance counter at the previous PaceFrame
 };
 

@@ -50,6 +50,7 @@ struct Attempt
     std::string reason;
     bool wal = false;
     int version = kPrefLayout;
+    bool empty = false; ///< no prefs table yet
 };
 
 bool IsDamage(int rc)
@@ -89,6 +90,7 @@ Attempt CheckSchema(Attempt a)
     {
         if (others != "0")
             return Fail(std::move(a), Verdict::Unusable, "it holds other tables and no prefs table");
+        a.empty = true;
         return a;
     }
     sqlite3_stmt* stmt = nullptr;
@@ -185,17 +187,20 @@ Attempt TryOpen(const std::string& path)
     // A committed write is in the log before it returns; only a power cut could take the last ones.
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(a.db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
+    // A new file gets the tables, one of the first layout its sums; a store of today is left as it is
+    // (a commit at every start would wait for the disk).
+    bool build = a.empty || a.version == 1;
+    if (rc == SQLITE_OK && build)
         rc = sqlite3_exec(a.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK && a.version == 1)
+    if (rc == SQLITE_OK && build && a.version == 1)
         rc = sqlite3_exec(a.db, kMigrateFrom1, nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
+    if (rc == SQLITE_OK && build)
         rc = sqlite3_exec(a.db, kSchema, nullptr, nullptr, nullptr);
     // The layout's version, for a later game that changes it.
-    if (rc == SQLITE_OK)
+    if (rc == SQLITE_OK && build)
         rc = sqlite3_exec(a.db, ("PRAGMA user_version=" + std::to_string(kPrefLayout)).c_str(), nullptr,
                           nullptr, nullptr);
-    if (rc == SQLITE_OK)
+    if (rc == SQLITE_OK && build)
         rc = sqlite3_exec(a.db, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         return FailRc(std::move(a), rc);

@@ -25,6 +25,18 @@ std::string Show(const engine::PrefValue& v)
     return std::get<std::string>(v) + "\t(string)";
 }
 
+constexpr int kPrefsCommandLockWaitMs = 5000;
+
+/// The exit status of a write: 1, with a message, when nothing reached the disk (the store's log
+/// line has said why).
+int Saved(const engine::IPrefStore& store, bool written)
+{
+    if (written && store.Saves())
+        return 0;
+    std::fprintf(stderr, "topple: nothing was saved\n");
+    return 1;
+}
+
 std::optional<game::PrefType> TypeFor(const std::string& key, const std::string& flag)
 {
     if (flag == "--int")
@@ -39,7 +51,8 @@ std::optional<game::PrefType> TypeFor(const std::string& key, const std::string&
 
 int RunPrefsCommand(const Options& o, const std::string& dataDir)
 {
-    auto store = engine::OpenSqlitePrefStore(dataDir + "/prefs.sqlite");
+    // A running game holds the store: a short command waits for it a while rather than fail at once.
+    auto store = engine::OpenSqlitePrefStore(dataDir + "/prefs.sqlite", kPrefsCommandLockWaitMs);
     const auto& a = o.prefsArgs;
     if (a[0] == "list")
     {
@@ -48,10 +61,7 @@ int RunPrefsCommand(const Options& o, const std::string& dataDir)
         return 0;
     }
     if (a[0] == "clear")
-    {
-        store->DeleteAll();
-        return 0;
-    }
+        return Saved(*store, store->DeleteAll());
     const std::string& key = a[1];
     auto type = TypeFor(key, o.prefsType);
     if (a[0] == "get")
@@ -89,7 +99,7 @@ int RunPrefsCommand(const Options& o, const std::string& dataDir)
             std::fprintf(stderr, "topple: '%s' holds a 32-bit whole number, not '%s'\n", key.c_str(), v.c_str());
             return 2;
         }
-        store->SetInt(key, n);
+        return Saved(*store, store->SetInt(key, n));
     }
     else if (*type == game::PrefType::Float)
     {
@@ -99,11 +109,9 @@ int RunPrefsCommand(const Options& o, const std::string& dataDir)
             std::fprintf(stderr, "topple: '%s' holds a number, not '%s'\n", key.c_str(), v.c_str());
             return 2;
         }
-        store->SetFloat(key, f);
+        return Saved(*store, store->SetFloat(key, f));
     }
-    else
-        store->SetString(key, v);
-    return 0;
+    return Saved(*store, store->SetString(key, v));
 }
 
 } // namespace app

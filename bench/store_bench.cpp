@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 #include <chrono>
 #include <filesystem>
+#include <sqlite3.h>
 #include <string>
 #include <thread>
 #include <unistd.h>
@@ -154,6 +155,104 @@ void BM_CheckpointAfter100Writes(benchmark::State& state)
         });
 }
 BENCHMARK(BM_CheckpointAfter100Writes)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+/// What one write cost before each row carried its sum and each commit refreshed the backup: the
+/// same upsert on a bare SQLite file with the store's settings, one transaction a write.
+void BM_WriteOneKeyBareSqlite(benchmark::State& state)
+{
+    TempStore t;
+    t.store.reset();
+    sqlite3* db = nullptr;
+    sqlite3_open((t.dir / "bare.sqlite").c_str(), &db);
+    sqlite3_exec(db,
+                 "PRAGMA page_size=1024; PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+                 "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value) WITHOUT ROWID",
+                 nullptr, nullptr, nullptr);
+    sqlite3_stmt* put = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO prefs VALUES('Coins', 'int', ?1) ON CONFLICT(key) DO UPDATE SET "
+                       "type = excluded.type, value = excluded.value",
+                       -1, &put, nullptr);
+    Measure(state,
+            [&](long i)
+            {
+                sqlite3_bind_int(put, 1, static_cast<int>(i));
+                sqlite3_step(put);
+                sqlite3_reset(put);
+            });
+    sqlite3_finalize(put);
+    sqlite3_close(db);
+}
+BENCHMARK(BM_WriteOneKeyBareSqlite)->Iterations(10000)->Unit(benchmark::kMicrosecond);
+
+/// A store of the size a player who has seen every level leaves (some 400 keys).
+void FillLikeAFinishedGame(engine::IPrefStore& store)
+{
+    store.Batch(
+        [&]
+        {
+            for (int i = 0; i < 380; ++i)
+                store.SetInt("Stars" + std::to_string(i), 3);
+            for (int i = 0; i < 20; ++i)
+                store.SetString("Setting" + std::to_string(i), "value");
+        });
+}
+
+/// A reward: four counters in one batch (one commit, one backup).
+void BM_RewardBatch(benchmark::State& state)
+{
+    TempStore t;
+    FillLikeAFinishedGame(*t.store);
+    Measure(state,
+            [&](long)
+            {
+                t.store->Batch(
+                    [&]
+                    {
+                        t.store->AddInt("Coins", 25);
+                        t.store->AddInt("Score", 10);
+                        t.store->AddInt("Cash", 50);
+                        t.store->AddInt("TotalReward", 100);
+                    });
+            });
+}
+BENCHMARK(BM_RewardBatch)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+/// One write into a full store: the backup copies every page of it.
+void BM_WriteOneKeyFullStore(benchmark::State& state)
+{
+    TempStore t;
+    FillLikeAFinishedGame(*t.store);
+    Measure(state, [&](long i) { t.store->SetInt("Coins", static_cast<int>(i)); });
+}
+BENCHMARK(BM_WriteOneKeyFullStore)->Iterations(2000)->Unit(benchmark::kMicrosecond);
+
+/// Start-up: opening a full store (quick check, every row's sum, the backup's generation).
+void BM_OpenFullStore(benchmark::State& state)
+{
+    TempStore t;
+    FillLikeAFinishedGame(*t.store);
+    t.store.reset();
+    Measure(state, [&](long) { t.store = engine::SqlitePrefStore::Open(t.path); }, [&] { t.store.reset(); });
+}
+BENCHMARK(BM_OpenFullStore)->Iterations(200)->Unit(benchmark::kMicrosecond);
+
+/// The same file opened by bare SQLite with the quick check the store always ran.
+void BM_OpenFullStoreBareSqlite(benchmark::State& state)
+{
+    TempStore t;
+    FillLikeAFinishedGame(*t.store);
+    t.store.reset();
+    Measure(state,
+            [&](long)
+            {
+                sqlite3* db = nullptr;
+                sqlite3_open_v2(t.path.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr);
+                sqlite3_exec(db, "PRAGMA quick_check; SELECT count(*) FROM prefs", nullptr, nullptr, nullptr);
+                sqlite3_close(db);
+            });
+}
+BENCHMARK(BM_OpenFullStoreBareSqlite)->Iterations(200)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "engine/prefs/MemoryPrefStore.h"
+#include "engine/prefs/SaturatingAdd.h"
 
 namespace engine
 {
@@ -16,30 +17,36 @@ int MemoryPrefStore::GetInt(const std::string& key) { return Read<int>(m_values,
 float MemoryPrefStore::GetFloat(const std::string& key) { return Read<float>(m_values, key); }
 std::string MemoryPrefStore::GetString(const std::string& key) { return Read<std::string>(m_values, key); }
 
-void MemoryPrefStore::SetInt(const std::string& key, int value)
+bool MemoryPrefStore::Put(const std::string& key, PrefValue value)
 {
-    PrefValue& v = m_values[key] = value;
+    PrefValue& v = m_values[key] = std::move(value);
     NotifyWrite(key, &v);
+    return m_saves;
 }
-void MemoryPrefStore::SetFloat(const std::string& key, float value)
+bool MemoryPrefStore::SetInt(const std::string& key, int value) { return Put(key, value); }
+bool MemoryPrefStore::SetFloat(const std::string& key, float value) { return Put(key, value); }
+bool MemoryPrefStore::SetString(const std::string& key, const std::string& value) { return Put(key, value); }
+bool MemoryPrefStore::AddInt(const std::string& key, int amount)
 {
-    PrefValue& v = m_values[key] = value;
-    NotifyWrite(key, &v);
+    return Put(key, SaturatingAdd(GetInt(key), amount));
 }
-void MemoryPrefStore::SetString(const std::string& key, const std::string& value)
-{
-    PrefValue& v = m_values[key] = value;
-    NotifyWrite(key, &v);
-}
-void MemoryPrefStore::DeleteKey(const std::string& key)
+bool MemoryPrefStore::DeleteKey(const std::string& key)
 {
     m_values.erase(key);
     NotifyWrite(key, nullptr);
+    return m_saves;
 }
-void MemoryPrefStore::DeleteAll()
+bool MemoryPrefStore::DeleteAll()
 {
     m_values.clear();
     NotifyWrite("*", nullptr);
+    return m_saves;
+}
+bool MemoryPrefStore::Batch(const std::function<void()>& writes)
+{
+    // Writes in memory cannot fail halfway.
+    writes();
+    return m_saves;
 }
 std::vector<PrefEntry> MemoryPrefStore::List()
 {

@@ -1,7 +1,10 @@
 #pragma once
+#include "engine/prefs/PrefStore.h"
+#include <optional>
 #include <string>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace engine
 {
@@ -21,6 +24,9 @@ void PollForLocks(sqlite3* db, int timeoutMs);
 /// log, this makes the log start over now, on this connection, rather than in the next write, which
 /// would then wait for the new log header to reach the disk.
 void StartLogAfresh(sqlite3* db);
+
+/// The value of a row, if its stored value fits its declared type.
+std::optional<PrefValue> DecodeRow(sqlite3_stmt* stmt, int typeColumn, int valueColumn);
 
 /// `text` with line breaks turned into spaces, so that a message stays one log line.
 std::string OneLine(std::string text);

@@ -1,10 +1,12 @@
 #include "engine/prefs/SqlitePrefFile.h"
 #include "engine/core/Threads.h"
+#include "engine/prefs/PrefChecksum.h"
 #include "engine/prefs/SqliteHelpers.h"
 #include <ctime>
 #include <filesystem>
 #include <set>
 #include <sqlite3.h>
+#include <unistd.h>
 
 namespace engine
 {
@@ -13,9 +15,17 @@ namespace fs = std::filesystem;
 
 // One row per key; `type` is 'int', 'float' or 'string' and `value` holds an INTEGER, REAL or TEXT
 // of that type, so `sqlite3 prefs.sqlite "select * from prefs"` shows the player's progress plainly.
+// `sum` is prefsum(key, type, value) (PrefChecksum.h). store_state's one row counts the commits, so
+// that a file which lost its last ones (a damaged or missing log) is seen to be behind its backup.
 static const char* const kSchema = "CREATE TABLE IF NOT EXISTS prefs("
-                                   "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value"
-                                   ") WITHOUT ROWID";
+                                   "key TEXT PRIMARY KEY NOT NULL, type TEXT NOT NULL, value, sum INTEGER"
+                                   ") WITHOUT ROWID;"
+                                   "CREATE TABLE IF NOT EXISTS store_state(generation INTEGER NOT NULL);"
+                                   "INSERT INTO store_state SELECT 0 WHERE NOT EXISTS (SELECT 1 FROM store_state);";
+
+// The first layout had no `sum` and no store_state: its rows get their sums, in place.
+static const char* const kMigrateFrom1 = "ALTER TABLE prefs ADD COLUMN sum INTEGER;"
+                                         "UPDATE prefs SET sum = prefsum(key, type, value);";
 
 // A write-ahead log needs the checkpointer's thread, and an index in memory shared by its connection
 // and the store's. A build without helper threads (the web, whose files are not shared memory when
@@ -39,6 +49,8 @@ struct Attempt
     Verdict verdict = Verdict::Failed;
     std::string reason;
     bool wal = false;
+    int version = kPrefLayout;
+    bool empty = false; ///< no prefs table yet
 };
 
 bool IsDamage(int rc)
@@ -69,7 +81,7 @@ Attempt CheckSchema(Attempt a)
     int rc = QueryText(a.db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='prefs'", prefs);
     if (rc == SQLITE_OK)
         rc = QueryText(a.db,
-                       "SELECT count(*) FROM sqlite_master WHERE type='table' AND name<>'prefs' "
+                       "SELECT count(*) FROM sqlite_master WHERE type='table' AND name NOT IN ('prefs', 'store_state') "
                        "AND name NOT LIKE 'sqlite_%'",
                        others);
     if (rc != SQLITE_OK)
@@ -78,6 +90,7 @@ Attempt CheckSchema(Attempt a)
     {
         if (others != "0")
             return Fail(std::move(a), Verdict::Unusable, "it holds other tables and no prefs table");
+        a.empty = true;
         return a;
     }
     sqlite3_stmt* stmt = nullptr;
@@ -97,31 +110,64 @@ Attempt CheckSchema(Attempt a)
     sqlite3_finalize(stmt);
     if (rc != SQLITE_DONE)
         return FailRc(std::move(a), rc);
-    if (columns != std::set<std::string>{"key", "type", "value"} || !keyIsPrimary)
+    bool first = columns == std::set<std::string>{"key", "type", "value"};
+    if ((!first && columns != std::set<std::string>{"key", "type", "value", "sum"}) || !keyIsPrimary)
         return Fail(std::move(a), Verdict::Unusable, "its prefs table has other columns");
+    std::string state = "1";
+    if (!first && QueryText(a.db, "SELECT count(*) FROM store_state", state) != SQLITE_OK)
+        return Fail(std::move(a), Verdict::Unusable, "it has sums but no store_state table");
+    if (state != "1")
+        return Fail(std::move(a), Verdict::Unusable, "its store_state table does not hold one row");
+    a.version = first ? 1 : kPrefLayout;
     return a;
 }
 
-/// Opens the file and checks that it is a sound store; creates the table in a new file.
-Attempt TryOpen(const std::string& path)
+/// Opens the file read-only and checks that it is a sound store. `alone`: no other process writes
+/// it, so that a file without a log is read as it stands, leaving no journal files beside it.
+Attempt TryOpenReadOnly(const std::string& path, bool alone)
 {
     Attempt a;
     std::error_code ec;
-    bool existed = fs::exists(path, ec);
+    bool logged = fs::exists(path + "-wal", ec) && fs::file_size(path + "-wal", ec) > 0;
+    std::string uri = "file:";
+    for (char c : path)
+        uri += c == '?' ? "%3f" : c == '#' ? "%23" : c == '%' ? "%25" : std::string(1, c);
+    if (alone && !logged)
+        uri += "?immutable=1";
+    int rc = sqlite3_open_v2(uri.c_str(), &a.db, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX | SQLITE_OPEN_URI,
+                             nullptr);
+    if (rc != SQLITE_OK)
+        return FailRc(std::move(a), rc);
+    sqlite3_extended_result_codes(a.db, 1);
+    PollForLocks(a.db, kPrefBusyMs);
+    std::string check;
+    rc = QueryText(a.db, "PRAGMA quick_check", check);
+    if (rc != SQLITE_OK)
+        return FailRc(std::move(a), rc);
+    if (check != "ok")
+        return Fail(std::move(a), Verdict::Unusable, "quick check: " + check);
+    a = CheckSchema(std::move(a));
+    if (a.db)
+    {
+        AddChecksumFunction(a.db);
+        a.verdict = Verdict::Good;
+    }
+    return a;
+}
+
+/// Opens the file and checks that it is a sound store; creates the tables in a new file and gives
+/// the rows of a file of the first layout their sums.
+Attempt TryOpen(const std::string& path)
+{
+    Attempt a;
     int rc = sqlite3_open_v2(path.c_str(), &a.db,
                              SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK)
-    {
-        Attempt failed = FailRc(std::move(a), rc);
-        if (existed && (rc & 0xff) == SQLITE_CANTOPEN)
-            failed.verdict = Verdict::Unusable;
-        return failed;
-    }
+        return FailRc(std::move(a), rc);
     sqlite3_extended_result_codes(a.db, 1);
+    AddChecksumFunction(a.db);
     // Another copy of the game writing at the same moment: wait for it rather than fail.
     PollForLocks(a.db, kPrefBusyMs);
-    if (existed && sqlite3_db_readonly(a.db, "main") == 1)
-        return Fail(std::move(a), Verdict::Unusable, "the file is read-only");
 
     std::string check;
     rc = QueryText(a.db, "PRAGMA quick_check", check);
@@ -147,21 +193,47 @@ Attempt TryOpen(const std::string& path)
     // A committed write is in the log before it returns; only a power cut could take the last ones.
     if (rc == SQLITE_OK)
         rc = sqlite3_exec(a.db, "PRAGMA synchronous=NORMAL", nullptr, nullptr, nullptr);
-    if (rc == SQLITE_OK)
+    // A new file gets the tables, one of the first layout its sums; a store of today is left as it is
+    // (a commit at every start would wait for the disk).
+    bool build = a.empty || a.version == 1;
+    if (rc == SQLITE_OK && build)
+        rc = sqlite3_exec(a.db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && build && a.version == 1)
+        rc = sqlite3_exec(a.db, kMigrateFrom1, nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && build)
         rc = sqlite3_exec(a.db, kSchema, nullptr, nullptr, nullptr);
     // The layout's version, for a later game that changes it.
-    std::string version;
-    if (rc == SQLITE_OK)
-        rc = QueryText(a.db, "PRAGMA user_version", version);
-    if (rc == SQLITE_OK && version == "0")
-        rc = sqlite3_exec(a.db, "PRAGMA user_version=1", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK && build)
+        rc = sqlite3_exec(a.db, ("PRAGMA user_version=" + std::to_string(kPrefLayout)).c_str(), nullptr,
+                          nullptr, nullptr);
+    if (rc == SQLITE_OK && build)
+        rc = sqlite3_exec(a.db, "COMMIT", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK)
         return FailRc(std::move(a), rc);
+    a.version = kPrefLayout;
     // Checkpoints stall a write for milliseconds: the store runs them when the player cannot feel it.
     sqlite3_wal_autocheckpoint(a.db, 0);
     a.wal = mode == "wal";
     a.verdict = Verdict::Good;
     return a;
+}
+
+/// Whether this process may write the store at `path` (the file, when there is one, and its folder,
+/// where the journal and the backup go).
+bool Writable(const std::string& path, std::string& why)
+{
+    std::error_code ec;
+    fs::path folder = fs::path(path).parent_path();
+    if (folder.empty())
+        folder = ".";
+    if (fs::exists(path, ec) && ::access(path.c_str(), W_OK) != 0)
+        why = "the file is read-only";
+    else if ((fs::exists(path + "-wal", ec) && ::access((path + "-wal").c_str(), W_OK) != 0) ||
+             (fs::exists(path + "-shm", ec) && ::access((path + "-shm").c_str(), W_OK) != 0))
+        why = "its log is read-only";
+    else if (::access(folder.c_str(), W_OK) != 0)
+        why = "its folder is read-only";
+    return why.empty();
 }
 
 std::string TimeStamp()
@@ -195,9 +267,41 @@ std::string MoveAside(const std::string& path, std::string& error)
     return aside;
 }
 
+/// The backup at `backup` copied over `path` when it is a sound store; returns how many values it
+/// holds (-1 when it could not be used).
+int RestoreFromBackup(const std::string& backup, const std::string& path)
+{
+    std::error_code ec;
+    if (!fs::exists(backup, ec))
+        return -1;
+    Attempt b = TryOpenReadOnly(backup, false);
+    if (b.verdict != Verdict::Good)
+        return -1;
+    std::string count;
+    QueryText(b.db, "SELECT count(*) FROM prefs", count);
+    // Through SQLite, not a file copy: the backup's latest pages may still be in its own log.
+    sqlite3* to = nullptr;
+    int rc = sqlite3_open_v2(path.c_str(), &to, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX,
+                             nullptr);
+    sqlite3_backup* copy = rc == SQLITE_OK ? sqlite3_backup_init(to, "main", b.db, "main") : nullptr;
+    if (copy)
+    {
+        rc = sqlite3_backup_step(copy, -1);
+        sqlite3_backup_finish(copy);
+    }
+    sqlite3_close(to);
+    sqlite3_close(b.db);
+    return copy && rc == SQLITE_DONE ? std::stoi(count.empty() ? "0" : count) : -1;
+}
+
 } // namespace
 
-PrefFileOpen OpenPrefFile(const std::string& path)
+std::string PrefBackupPath(const std::string& path)
+{
+    return path + ".backup";
+}
+
+PrefFileOpen OpenPrefFile(const std::string& path, const std::string& readOnlyWhy)
 {
     std::error_code ec;
     fs::path folder = fs::path(path).parent_path();
@@ -205,23 +309,46 @@ PrefFileOpen OpenPrefFile(const std::string& path)
         fs::create_directories(folder, ec);
 
     const std::string memory = "; keeping preferences in memory for this run";
+    std::string why = readOnlyWhy;
+    if (why.empty())
+        Writable(path, why);
+    if (!why.empty())
+    {
+        // Shown as it is and never moved aside: the player's progress stays where it is.
+        if (!fs::exists(path, ec))
+            return {nullptr, false, true, "prefs: cannot create " + path + " (" + why + ")" + memory};
+        Attempt ro = TryOpenReadOnly(path, readOnlyWhy.empty());
+        if (ro.verdict != Verdict::Good)
+            return {nullptr, false, true,
+                    "prefs: cannot read " + path + " (" + ro.reason + "), which is read-only (" + why + ")" +
+                        memory};
+        return {ro.db, false, true,
+                "prefs: " + path + " is read-only (" + why +
+                    "): progress is shown but nothing will be saved this run",
+                ro.version};
+    }
+
     Attempt first = TryOpen(path);
     if (first.verdict == Verdict::Good)
-        return {first.db, first.wal, ""};
+        return {first.db, first.wal, false, ""};
     if (first.verdict == Verdict::Failed)
-        return {nullptr, false, "prefs: cannot open " + path + " (" + first.reason + ")" + memory};
+        return {nullptr, false, false, "prefs: cannot open " + path + " (" + first.reason + ")" + memory};
 
     std::string error;
     std::string aside = MoveAside(path, error);
     if (aside.empty())
-        return {nullptr, false,
+        return {nullptr, false, false,
                 "prefs: " + path + " is unreadable (" + first.reason + ") and could not be moved aside (" +
                     error + ")" + memory};
     std::string what = "prefs: " + path + " was unreadable (" + first.reason + "); moved it to " + aside;
+    int restored = RestoreFromBackup(PrefBackupPath(path), path);
     Attempt fresh = TryOpen(path);
     if (fresh.verdict != Verdict::Good)
-        return {nullptr, false, what + " but cannot create a new store (" + fresh.reason + ")" + memory};
-    return {fresh.db, fresh.wal, what + " and started an empty store"};
+        return {nullptr, false, false, what + " but cannot create a new store (" + fresh.reason + ")" + memory};
+    if (restored >= 0)
+        return {fresh.db, fresh.wal, false,
+                what + " and restored its backup (" + std::to_string(restored) + " values)"};
+    return {fresh.db, fresh.wal, false, what + " and started an empty store"};
 }
 
 } // namespace engine

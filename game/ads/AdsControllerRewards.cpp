@@ -27,20 +27,28 @@ void ShowCoinsPaid(engine::SceneObject* overlay, int coins)
 
 void AdsController::OnRewardVideoCompleted(int)
 {
-    PlayerPrefManager::SetCoins(rewardCoins);
-    PlayerPrefManager::AddInt("Score", 10);
-    PlayerPrefManager::AddInt("Cash", 50);
-    PlayerPrefManager::AddInt("TotalReward", 100);
+    PlayerPrefManager::Together(
+        [&]
+        {
+            PlayerPrefManager::SetCoins(rewardCoins);
+            PlayerPrefManager::AddInt("Score", 10);
+            PlayerPrefManager::AddInt("Cash", 50);
+            PlayerPrefManager::AddInt("TotalReward", 100);
+        });
     CloneUnlessLive(obrewardgiven, rewardgivenob);
     ShowCoinsPaid(obrewardgiven.Get(), rewardCoins);
 }
 
 void AdsController::GivenRewardSecondary()
 {
-    PlayerPrefManager::SetCoins(rewardCoins);
-    PlayerPrefManager::AddInt("Reward", rewardValue);
-    PlayerPrefManager::AddInt("Cash", 50);
-    PlayerPrefManager::AddInt("TotalReward", 100);
+    PlayerPrefManager::Together(
+        [&]
+        {
+            PlayerPrefManager::SetCoins(rewardCoins);
+            PlayerPrefManager::AddInt("Reward", rewardValue);
+            PlayerPrefManager::AddInt("Cash", 50);
+            PlayerPrefManager::AddInt("TotalReward", 100);
+        });
     CloneUnlessLive(obrewardgiven, rewardgivenob);
     ShowCoinsPaid(obrewardgiven.Get(), rewardCoins);
 }

@@ -58,10 +58,15 @@ void BallLockManager::UnlockBall(int index)
     int remaining = balance - kPricePerIndex * index;
     if (static_cast<size_t>(index) < ballLock.size())
         menu_objects::Switch(ballLock[static_cast<size_t>(index)], false);
-    PlayerPrefManager::SetBallUnlock(index, 1);
+    // The ball and its price are saved together: never one without the other.
+    PlayerPrefManager::Together(
+        [&]
+        {
+            PlayerPrefManager::SetBallUnlock(index, 1);
+            PlayerPrefManager::SetRemainingCoins(remaining);
+        });
     if (MenuManager* menu = coinTextInstance.Get())
         menu_objects::Show(menu->coinText, std::to_string(remaining));
-    PlayerPrefManager::SetRemainingCoins(remaining);
     UpdateSelectButtons();
 }
 

@@ -78,12 +78,17 @@ void MenuManager::UpgradeSlingShot()
 void MenuManager::CompleteUpgrade(int remaining)
 {
     fillAmount += 0.2f;
-    PlayerPrefManager::SetSlingShotUpgradePowerAmout(fillAmount);
+    // The upgrade and its price are saved together: never one without the other.
+    PlayerPrefManager::Together(
+        [&]
+        {
+            PlayerPrefManager::SetSlingShotUpgradePowerAmout(fillAmount);
+            PlayerPrefManager::SetSlingShotUpgrade(1);
+            PlayerPrefManager::SetRemainingCoins(remaining);
+        });
     if (engine::AudioSource* source = audioSource.Get())
         source->PlayOneShot(upGradeSound, 1.0f);
-    PlayerPrefManager::SetSlingShotUpgrade(1);
     Show(coinText, remaining);
-    PlayerPrefManager::SetRemainingCoins(remaining);
 }
 
 void MenuManager::GrowBar()

@@ -1,6 +1,5 @@
 #include "game/progress/PlayerPrefManager.h"
 #include "engine/runtime/Engine.h"
-#include <climits>
 
 namespace game
 {
@@ -11,12 +10,12 @@ static engine::IPrefStore& Store() { return engine::Engine::Current().GetPrefs()
 
 void PlayerPrefManager::AddInt(const std::string& key, int amount)
 {
-    long long sum = static_cast<long long>(Store().GetInt(key)) + amount;
-    if (sum > INT_MAX)
-        sum = INT_MAX;
-    if (sum < INT_MIN)
-        sum = INT_MIN;
-    Store().SetInt(key, static_cast<int>(sum));
+    Store().AddInt(key, amount);
+}
+
+bool PlayerPrefManager::Together(const std::function<void()>& writes)
+{
+    return Store().Batch(writes);
 }
 
 std::string PlayerPrefManager::NumberedKey(const std::string& prefix, int number)

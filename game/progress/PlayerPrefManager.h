@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 namespace game
@@ -55,8 +56,11 @@ public:
     static void SetActiveChapters(std::string chap);
     static std::string GetActiveChapters();
 
-    /// Reads the int key, adds `amount` and writes the sum, saturating at INT_MIN/INT_MAX.
+    /// Adds `amount` to the int key in one step of the store, saturating at INT_MIN/INT_MAX.
     static void AddInt(const std::string& key, int amount);
+    /// Runs `writes` as one batch of the store: the keys they write are saved together or not at
+    /// all (a reward's counters, a purchase and its payment).
+    static bool Together(const std::function<void()>& writes);
     /// Prefix followed by the number in decimal ("Stars" + 12 = "Stars12").
     static std::string NumberedKey(const std::string& prefix, int number);
 

@@ -1,4 +1,5 @@
 #include "engine/prefs/SqlitePrefStore.h"
+#include "engine/prefs/PrefChecksum.h"
 #include "engine/core/Log.h"
 #include <cfloat>
 #include <climits>
@@ -160,10 +161,54 @@ TEST_F(SqlitePrefStoreTest, DeleteKeyAndDeleteAll)
     store->DeleteAll();
     EXPECT_TRUE(store->List().empty());
     EXPECT_FALSE(store->HasKey("A"));
+    store.reset();
     store = Open();
     EXPECT_TRUE(store->List().empty());
     using R = std::vector<std::pair<std::string, bool>>;
     EXPECT_EQ(reported, (R{{"A", true}, {"B", true}, {"C", true}, {"B", false}, {"*", false}}));
+}
+
+TEST_F(SqlitePrefStoreTest, AddSaturatesAndCountsAnythingButAnIntAsZero)
+{
+    auto store = Open();
+    store->SetInt("Max", INT_MAX - 1);
+    store->SetInt("Min", INT_MIN + 1);
+    store->SetString("Text", "12");
+    store->SetFloat("Float", 2.5f);
+    struct
+    {
+        const char* key;
+        int amount;
+        int sum;
+    } const cases[] = {
+        {"Missing", 5, 5}, {"Max", 2, INT_MAX}, {"Min", -2, INT_MIN}, {"Text", 3, 3}, {"Float", -1, -1},
+    };
+    for (auto& c : cases)
+    {
+        EXPECT_TRUE(store->AddInt(c.key, c.amount)) << c.key;
+        EXPECT_EQ(store->GetInt(c.key), c.sum) << c.key;
+    }
+}
+
+TEST_F(SqlitePrefStoreTest, BatchIsSeenInsideAndReportedOnceCommitted)
+{
+    auto store = Open();
+    std::vector<std::string> reported;
+    store->SetWriteObserver([&](const std::string& key, const PrefValue*) { reported.push_back(key); });
+    bool inner = false;
+    EXPECT_TRUE(store->Batch(
+        [&]
+        {
+            store->AddInt("Coins", 50);
+            store->AddInt("Coins", 10);
+            inner = store->Batch([&] { store->SetInt("Level", store->GetInt("Coins")); });
+            EXPECT_TRUE(reported.empty());
+        }));
+    EXPECT_TRUE(inner);
+    EXPECT_EQ(reported, (std::vector<std::string>{"Coins", "Coins", "Level"}));
+    store.reset();
+    store = Open();
+    EXPECT_EQ(store->GetInt("Level"), 60);
 }
 
 TEST_F(SqlitePrefStoreTest, ValuesAndAwkwardKeysSurviveReopenSortedByKey)
@@ -198,10 +243,13 @@ TEST_F(SqlitePrefStoreTest, RowsEditedByHandReadSafely)
     Open().reset();
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(m_path.c_str(), &db), SQLITE_OK);
+    // Edited with their sums, as a tool that knows the layout would.
+    ASSERT_EQ(AddChecksumFunction(db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db,
-                           "INSERT INTO prefs VALUES('Text', 'int', 'abc'), ('Huge', 'int', 10000000000),"
+                           "INSERT INTO prefs SELECT column1, column2, column3, prefsum(column1, column2, column3) "
+                           "FROM (VALUES('Text', 'int', 'abc'), ('Huge', 'int', 10000000000),"
                            "('Tiny', 'int', -10000000000), ('Whole', 'float', 3), ('Null', 'string', NULL),"
-                           "('Odd', 'blob', 1), ('Wide', 'float', 1e300)",
+                           "('Odd', 'blob', 1), ('Wide', 'float', 1e300))",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
@@ -387,6 +435,8 @@ static std::string TruncatedStore(const std::string& path)
     }
     std::string bytes = ReadBytes(path);
     fs::remove(path);
+    // Without its backup: a store that has one is restored from it (StoreFaultTest).
+    fs::remove(path + ".backup");
     return bytes.substr(0, bytes.size() / 2);
 }
 
@@ -431,6 +481,7 @@ TEST_P(UnusableFileTest, IsMovedAsideAndStoreStartsEmpty)
     ASSERT_EQ(m_log.size(), 1u);
     EXPECT_NE(m_log[0].find(aside[0].string()), std::string::npos) << m_log[0];
 
+    store.reset();
     store = Open();
     EXPECT_EQ(store->GetInt("Coins"), 3);
     EXPECT_EQ(m_log.size(), 1u);

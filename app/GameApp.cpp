@@ -106,7 +106,8 @@ struct Session
 /// After the last frame: every write in the store's file, the trace closed.
 void EndGame(Session& session)
 {
-    if (const FrameTimes* times = session.loop->Times())
+    // A run that failed before its first frame has no loop yet.
+    if (const FrameTimes* times = session.loop ? session.loop->Times() : nullptr)
         std::puts(times->Summary().c_str());
     session.engine->GetPrefs().Checkpoint();
     engine::Trace::Get().Close();

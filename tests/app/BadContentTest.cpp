@@ -1,5 +1,6 @@
 // Bad content against the checker and the game, both run as the built binary: never a crash,
 // always the file named.
+#include "RunTopple.h"
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -15,23 +16,11 @@ namespace fs = std::filesystem;
 
 namespace
 {
-struct Result
-{
-    bool exited; ///< ended by exit, not by a signal
-    int status;
-    std::string out;
-};
+using Result = testing_support::ToppleRun;
 
 Result Topple(const std::string& args)
 {
-    std::string cmd = std::string(TOPPLE_BINARY) + " " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), p))
-        out.append(buf.data(), n);
-    int st = pclose(p);
-    return {WIFEXITED(st), WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
+    return testing_support::RunTopple(args);
 }
 
 std::string Nested(int levels, const char* open, const char* close, const char* inner)

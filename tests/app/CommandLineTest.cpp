@@ -1,4 +1,5 @@
 // Runs the built topple binary as a player, designer or test would.
+#include "RunTopple.h"
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -13,22 +14,11 @@ namespace fs = std::filesystem;
 
 namespace
 {
-struct Result
-{
-    int status;
-    std::string out;
-};
+using Result = testing_support::ToppleRun;
 
 Result Topple(const std::string& args)
 {
-    std::string cmd = std::string(TOPPLE_BINARY) + " " + args + " 2>&1";
-    FILE* p = popen(cmd.c_str(), "r");
-    std::string out;
-    std::array<char, 4096> buf{};
-    while (size_t n = fread(buf.data(), 1, buf.size(), p))
-        out.append(buf.data(), n);
-    int st = pclose(p);
-    return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
+    return testing_support::RunTopple(args);
 }
 
 std::string Read(const fs::path& p)

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Sets everything up, builds with GCC (build/) and with clang (build-clang/), checks the content and
-# runs the whole test suite on both builds (headless; the window smoke tests use Xvfb); then builds
+# Sets everything up, builds with GCC (build/) and with clang under AddressSanitizer and
+# UndefinedBehaviorSanitizer (build-clang/), checks the content and runs the whole test suite on both
+# builds (headless; the window smoke tests use Xvfb), runs each fuzz target for 30 s; then builds
 # the web game (build-web/) and runs its browser tests in headless Chromium.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -18,6 +19,9 @@ for dir in build build-clang; do
 done
 # The Debian package: built, validated, run from a scratch root (docs/packaging.md).
 bash scripts/package.sh check
+start=$SECONDS
+bash scripts/fuzz.sh all 30
+echo "test.sh: the fuzz runs took $((SECONDS - start)) s"
 start=$SECONDS
 bash scripts/web.sh test
 echo "test.sh: the web build and its browser tests took $((SECONDS - start)) s"

@@ -1,4 +1,5 @@
 #include "engine/audio/SdlAudioLoader.h"
+#include "engine/core/SdlThreadEnd.h"
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -58,6 +59,7 @@ bool SdlAudioLoader::Open(State& state, const Opener& open)
 
 void SdlAudioLoader::Run(std::shared_ptr<State> state, Opener open, Decoder decode)
 {
+    SdlThreadEnd end; // the loader's own thread
     if (!Open(*state, open))
         return;
     const MixFormat format = state->format;

@@ -61,6 +61,14 @@ void AppendNumber(std::string& out, double v)
 
 SDL_Surface* LoadSized(const std::string& text, int w, int h)
 {
+    // SDL_image 2.6 does not free what its SVG parser made of a text it then refuses as empty; a
+    // text without a whole <svg> start tag is one, and is refused here.
+    size_t root = text.find("<svg");
+    if (root == std::string::npos || text.find('>', root) == std::string::npos)
+    {
+        SDL_SetError("no <svg> start tag");
+        return nullptr;
+    }
     SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
     SDL_Surface* surface = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
     if (rw)

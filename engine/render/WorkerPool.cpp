@@ -1,4 +1,5 @@
 #include "engine/render/WorkerPool.h"
+#include "engine/core/SdlThreadEnd.h"
 #include "engine/core/Threads.h"
 #include <algorithm>
 
@@ -33,7 +34,12 @@ void WorkerPool::Start()
 {
     m_threads.reserve(m_workers);
     for (unsigned i = 0; i < m_workers; ++i)
-        m_threads.emplace_back([this] { Work(); });
+        m_threads.emplace_back(
+            [this]
+            {
+                SdlThreadEnd end; // the jobs call SDL
+                Work();
+            });
 }
 
 void WorkerPool::Work()

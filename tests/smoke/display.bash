@@ -39,12 +39,20 @@ stop_display() {
   return 0
 }
 
-# Prints the id of the game's window once it shows on the display (xdotool); fails after 20 s.
+# Prints the id of the game's window once it shows on the display (xdotool) and has kept it for a
+# second; fails after 20 s. SDL makes the window anew when the renderer starts, so the first id seen
+# can vanish (a slow start, the sanitizer build's, shows it before the renderer's).
 game_window() {
-  local id
+  local id last="" same=0
   for _ in $(seq 1 100); do
     id=$(xdotool search --name '^Topple$' 2>/dev/null | head -1 || true)
-    [ -n "$id" ] && echo "$id" && return 0
+    if [ -n "$id" ] && [ "$id" = "$last" ]; then
+      same=$((same + 1))
+      [ $same -ge 5 ] && echo "$id" && return 0
+    else
+      same=0
+    fi
+    last=$id
     sleep 0.2
   done
   return 1

@@ -1,5 +1,6 @@
 #include "engine/render/SvgImage.h"
 #include "engine/render/WorkerPool.h"
+#include <SDL_thread.h>
 #include <algorithm>
 #include <cstdlib>
 #include <gtest/gtest.h>
@@ -92,6 +93,7 @@ TEST(SvgImageTest, RootsThatCanAndCannotBeSplit)
     }
     EXPECT_FALSE(SvgImage("not an image").CanSplit());
     EXPECT_EQ(SvgImage("not an image").Rasterise(10, 10), nullptr);
+    SDL_TLSCleanup(); // the error text SDL keeps for this thread: no SDL_Quit runs here to free it
 }
 
 TEST(SvgImageTest, StretchesToAnySizeAndPartsShowTheirOwnPixels)

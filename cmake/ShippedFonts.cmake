@@ -36,7 +36,6 @@ if(NOT _old_stamp STREQUAL _stamp)
   string(MD5 _part "${CMAKE_BINARY_DIR}")
   set(_part "${_fonts_dir}/DejaVuSans.ttf.${_part}.part")
   # A fresh clone has no content/fonts/ (git keeps no empty folder) and pyftsubset makes none.
-  file(MAKE_DIRECTORY "${_fonts_dir}")
   execute_process(COMMAND "${TOPPLE_PYFTSUBSET}" "${_source}" "--unicodes=${_unicodes}"
       "--layout-features=*" --notdef-outline "--output-file=${_part}"
     RESULT_VARIABLE _subset_result ERROR_VARIABLE _subset_error)

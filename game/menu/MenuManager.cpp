@@ -2,6 +2,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/runtime/Engine.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/ui/Notice.h"
 #include "engine/ui/Text.h"
 #include "game/menu/MenuObjects.h"
 #include "game/progress/PlayerPrefManager.h"
@@ -59,6 +61,10 @@ void MenuManager::OnStart()
     ShowStars();
     HideLocks();
     SetUpUpgradePrice();
+    // A store that opened read-only (a read-only file or folder, or another copy of the game
+    // holding it) shows the progress but keeps nothing new: the player is told so.
+    if (engine::Notice* notice = notSavedNotice.Get(); notice && !engine::Engine::Current().GetPrefs().Saves())
+        notice->Show();
 }
 
 void MenuManager::ApplyMusicSetting()

@@ -55,6 +55,7 @@ public:
     ObjectRef MusicOff;
     ObjectRef Music;
     engine::Ref<engine::Notice> upgradeShortOfCoins; ///< "Not enough coins" by the upgrade control
+    engine::Ref<engine::Notice> notSavedNotice; ///< shown at the start when the store cannot save
 
     /// Set-up before the first frame: done counters, time scale 1, the sound setting, coins and
     /// upgrade bar, ball 0, then stars, locks and the upgrade price.

@@ -319,6 +319,7 @@ def managers(layout):
         "MusicOff": "SettingsPanel/Sound/Off",
         "Music": "Music",
         "upgradeShortOfCoins": "%s/Upgrade/ShortOfCoins" % SHOP,
+        "notSavedNotice": "Canvas/Hud/NotSaved",
     }
     return {"objects": [
         {"name": "MenuManager", "components": [menu, {"type": "AudioSource"}]},

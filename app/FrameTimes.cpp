@@ -25,6 +25,17 @@ void FrameTimes::Add(long frame, double start, double seconds)
     m_seconds.push_back(seconds);
 }
 
+void FrameTimes::AddDrawing(long frame, const engine::RenderSystem::DrawCost& before,
+                            const engine::RenderSystem::DrawCost& after)
+{
+    if (frame < m_first)
+        return;
+    if (!m_drawingFrom)
+        m_costFrom = before;
+    m_drawingFrom = true;
+    m_costTo = after;
+}
+
 std::string FrameTimes::Summary() const
 {
     const std::string from = " from frame " + std::to_string(m_first);
@@ -41,7 +52,20 @@ std::string FrameTimes::Summary() const
            Ms(s.back()) +
            (s.size() > 1
                 ? "; a frame every " + Ms((m_lastStart - m_firstStart) / static_cast<double>(s.size() - 1))
-                : "");
+                : "") +
+           DrawingSummary();
+}
+
+std::string FrameTimes::DrawingSummary() const
+{
+    uint64_t drawn = m_costTo.frames - m_costFrom.frames;
+    if (!m_drawingFrom || drawn == 0)
+        return "";
+    double each = static_cast<double>(drawn);
+    auto hundredths = [](double v) { return engine::DecimalText(std::round(v * 100.0) / 100.0); };
+    return "; " + std::to_string(drawn) + " of them drawn, " + hundredths((m_costTo.screens - m_costFrom.screens) / each) +
+           " screens of fill and " + hundredths(static_cast<double>(m_costTo.calls - m_costFrom.calls) / each) +
+           " draw calls each";
 }
 
 } // namespace app

@@ -43,9 +43,11 @@ bool GameLoop::Step()
     {
         using Seconds = std::chrono::duration<double>;
         auto start = std::chrono::steady_clock::now();
+        const engine::RenderSystem::DrawCost before = m_engine.GetRender().Cost();
         m_engine.RunFrame(seconds);
         m_times->Add(m_frame, Seconds(start.time_since_epoch()).count(),
                      Seconds(std::chrono::steady_clock::now() - start).count());
+        m_times->AddDrawing(m_frame, before, m_engine.GetRender().Cost());
     }
     else
         m_engine.RunFrame(seconds);

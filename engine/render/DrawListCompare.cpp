@@ -23,7 +23,9 @@ int Channel(float c)
     return static_cast<int>(std::lround(std::fmax(0.0f, std::fmin(1.0f, c)) * 255.0f));
 }
 
-bool SameItem(const DrawItem& a, const DrawItem& b)
+} // namespace
+
+bool LooksTheSame(const DrawItem& a, const DrawItem& b)
 {
     if (a.kind != b.kind || a.layer != b.layer || a.order != b.order || a.flipX != b.flipX ||
         a.align != b.align || a.sprite != b.sprite || a.text != b.text)
@@ -47,7 +49,6 @@ bool SameItem(const DrawItem& a, const DrawItem& b)
             return false;
     return true;
 }
-} // namespace
 
 bool SameColor8(Color a, Color b)
 {
@@ -60,7 +61,7 @@ bool LooksTheSame(const DrawList& a, const DrawList& b)
     if (a.items.size() != b.items.size())
         return false;
     for (size_t i = 0; i < a.items.size(); ++i)
-        if (!SameItem(a.items[i], b.items[i]))
+        if (!LooksTheSame(a.items[i], b.items[i]))
             return false;
     return true;
 }

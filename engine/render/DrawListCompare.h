@@ -9,6 +9,8 @@ namespace engine
 /// by less than the screen can show (a thirty-second of a logical pixel, a 255th of a colour step).
 /// A backend draws a frame that looks the same as the one on screen no more.
 bool LooksTheSame(const DrawList& a, const DrawList& b);
+/// Whether two items would look the same on screen, by the same measure.
+bool LooksTheSame(const DrawItem& a, const DrawItem& b);
 /// Whether two colours are the same at 8 bits per channel.
 bool SameColor8(Color a, Color b);
 

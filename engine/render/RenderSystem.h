@@ -41,6 +41,16 @@ public:
     uint64_t FramesRendered() const { return m_framesRendered; }
     /// How many frames reached the screen; a backend that skips still frames counts fewer.
     virtual uint64_t FramesPresented() const { return m_framesRendered; }
+    /// What drawing has cost so far: the frames that reached the screen, the fill they took (in
+    /// screens: logical pixels painted over the logical screen's area) and the draw calls.
+    struct DrawCost
+    {
+        uint64_t frames = 0;
+        double screens = 0.0;
+        uint64_t calls = 0;
+    };
+    /// Headless: nothing is drawn.
+    virtual DrawCost Cost() const { return {}; }
     /// The last frame's draw items in draw order.
     const DrawList& LastFrame() const { return m_frame; }
     /// The view the last frame was drawn with.

@@ -1,6 +1,7 @@
 #include "engine/render/SdlRenderSystem.h"
 #include "engine/core/Log.h"
 #include "engine/render/DrawListCompare.h"
+#include "engine/render/FrameDamage.h"
 #include "engine/render/Screen.h"
 #include <SDL_image.h>
 #include <algorithm>
@@ -8,6 +9,19 @@
 
 namespace engine
 {
+
+static int TextPixels(const DrawItem& item, float scaleY)
+{
+    return static_cast<int>(std::lround(item.fontSize * scaleY));
+}
+
+/// The outline's width in output pixels: at least one when the item asks for any.
+static int OutlinePixels(const DrawItem& item, float scaleY)
+{
+    if (item.outline <= 0.0f || item.outlineColor.a <= 0.0f)
+        return 0;
+    return std::max(1, static_cast<int>(std::lround(item.outline * scaleY)));
+}
 
 SdlRenderSystem::SdlRenderSystem(std::shared_ptr<SdlContext> context)
     : m_context(std::move(context)), m_renderer(nullptr),
@@ -18,6 +32,8 @@ SdlRenderSystem::SdlRenderSystem(std::shared_ptr<SdlContext> context)
 
 SdlRenderSystem::~SdlRenderSystem()
 {
+    if (m_composed)
+        SDL_DestroyTexture(m_composed);
     if (m_white)
         SDL_DestroyTexture(m_white);
 }
@@ -91,33 +107,79 @@ void SdlRenderSystem::Present(const DrawList& list, Color clear)
     if (!m_renderer)
         return;
     // A still screen costs nothing: no drawing, no present, and the caches keep their age.
-    if (m_frames > 0 && !m_context->redraw && SameColor8(clear, m_lastClear) && LooksTheSame(list, m_shown))
+    bool asked = m_context->redraw;
+    bool sameBackground = m_frames > 0 && !asked && SameColor8(clear, m_lastClear);
+    if (sameBackground && LooksTheSame(list, m_shown))
         return;
     m_context->redraw = false;
     ++m_frames;
     m_lastClear = clear;
-    m_shown = list;
-    DrawFrame(list, clear);
+    float sx = 1.0f, sy = 1.0f;
+    SDL_RenderGetScale(m_renderer, &sx, &sy);
+    PrepareSprites(list, sx, sy);
+    std::vector<ScreenBox> boxes = Boxes(list, sx, sy);
+    FrameDamage damage;
+    if (sameBackground)
+    {
+        Vec2 screen = Screen::Size();
+        damage = UpdateShown(m_shown, m_shownBoxes, list, boxes, {0.0f, 0.0f, screen.x, screen.y});
+    }
+    else
+    {
+        damage.whole = true;
+        m_shown = list;
+        m_shownBoxes = std::move(boxes);
+    }
+    if (!DrawChanges(damage, clear, sx, sy))
+    {
+        ReadMarker(sx, sy);
+        DrawFrame(m_shown, clear);
+        DrawMarker(sx, sy);
+    }
     SDL_RenderPresent(m_renderer);
     m_sprites.Trim(m_frames);
     m_text.Trim(m_frames);
 }
 
+bool SdlRenderSystem::HasBars(float scaleX, float scaleY) const
+{
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(m_renderer, &w, &h);
+    Vec2 screen = Screen::Size();
+    return std::lround(screen.x * scaleX) < w || std::lround(screen.y * scaleY) < h;
+}
+
 void SdlRenderSystem::DrawFrame(const DrawList& list, Color clear)
 {
-    // Bars (only past the widest shape) stay black; the screen itself takes the camera's colour.
-    SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
-    SDL_RenderClear(m_renderer);
-    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
-
     float sx = 1.0f, sy = 1.0f;
     SDL_RenderGetScale(m_renderer, &sx, &sy);
     PrepareSprites(list, sx, sy);
+    // Bars (only past the widest shape) stay black; the screen itself takes the camera's colour.
+    // Without bars clearing to that colour saves painting a screen-sized rectangle.
+    bool bars = HasBars(sx, sy);
+    SDL_Color c = ToSdlColor(bars ? Color{0.0f, 0.0f, 0.0f, 1.0f} : Color{clear.r, clear.g, clear.b, 1.0f});
+    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, 255);
+    SDL_RenderClear(m_renderer);
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     m_geometry.Clear();
-    Vec2 screen = Screen::Size();
-    m_geometry.AddRect(screen * 0.5f, screen, 0.0f, {clear.r, clear.g, clear.b, 1.0f});
-    for (const DrawItem& item : list.items)
+    if (bars)
     {
+        Vec2 screen = Screen::Size();
+        m_geometry.AddRect(screen * 0.5f, screen, 0.0f, {clear.r, clear.g, clear.b, 1.0f});
+        CountFill({0.0f, 0.0f, screen.x, screen.y}, nullptr);
+    }
+    DrawItems(list, nullptr, sx, sy);
+}
+
+void SdlRenderSystem::DrawItems(const DrawList& list, const ScreenBox* area, float sx, float sy)
+{
+    for (size_t i = 0; i < list.items.size(); ++i)
+    {
+        const DrawItem& item = list.items[i];
+        if (area && i < m_shownBoxes.size() && !m_shownBoxes[i].Overlaps(*area))
+            continue;
+        if (i < m_shownBoxes.size())
+            CountFill(m_shownBoxes[i], area);
         switch (item.kind)
         {
         case DrawItem::Kind::Rect:
@@ -137,17 +199,153 @@ void SdlRenderSystem::DrawFrame(const DrawList& list, Color clear)
     FlushGeometry();
 }
 
-static int TextPixels(const DrawItem& item, float scaleY)
+bool SdlRenderSystem::DrawChanges(const FrameDamage& damage, Color clear, float sx, float sy)
 {
-    return static_cast<int>(std::lround(item.fontSize * scaleY));
+    // Drawing only the changed parts pays while most of the screen stands still. Through the
+    // composed screen it costs the copy of a whole screen more than drawing it all straight.
+    constexpr float kMostChanged = 0.5f;
+    Vec2 screen = Screen::Size();
+    bool small = !damage.whole && damage.Area() <= kMostChanged * screen.x * screen.y;
+    if (small && m_probe.Result() == BackBufferProbe::Verdict::Kept)
+    {
+        DrawAreas(m_shown, damage, clear, sx, sy);
+        return true;
+    }
+    if (!small || m_probe.Result() != BackBufferProbe::Verdict::Lost || !ComposedReady(sx, sy))
+    {
+        m_composedValid = false;
+        return false;
+    }
+    SDL_SetRenderTarget(m_renderer, m_composed);
+    SDL_RenderSetScale(m_renderer, sx, sy);
+    SDL_Rect whole{0, 0, static_cast<int>(std::lround(screen.x)), static_cast<int>(std::lround(screen.y))};
+    SDL_RenderSetViewport(m_renderer, &whole);
+    if (!m_composedValid)
+    {
+        // The first still frame after a moving one: compose all of it once.
+        SDL_Color c = ToSdlColor(Color{clear.r, clear.g, clear.b, 1.0f});
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, 255);
+        SDL_RenderClear(m_renderer);
+        SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+        m_geometry.Clear();
+        DrawItems(m_shown, nullptr, sx, sy);
+        m_composedValid = true;
+    }
+    else
+        DrawAreas(m_shown, damage, clear, sx, sy);
+    SDL_SetRenderTarget(m_renderer, nullptr);
+    if (HasBars(sx, sy))
+    {
+        SDL_SetRenderDrawColor(m_renderer, 0, 0, 0, 255);
+        SDL_RenderClear(m_renderer);
+    }
+    SDL_FRect dst{0.0f, 0.0f, screen.x, screen.y};
+    SDL_RenderCopyF(m_renderer, m_composed, nullptr, &dst);
+    CountFill({0.0f, 0.0f, screen.x, screen.y}, nullptr);
+    ++m_calls;
+    return true;
 }
 
-/// The outline's width in output pixels: at least one when the item asks for any.
-static int OutlinePixels(const DrawItem& item, float scaleY)
+void SdlRenderSystem::DrawAreas(const DrawList& list, const FrameDamage& damage, Color clear, float sx, float sy)
 {
-    if (item.outline <= 0.0f || item.outlineColor.a <= 0.0f)
-        return 0;
-    return std::max(1, static_cast<int>(std::lround(item.outline * scaleY)));
+    SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
+    Color opaque{clear.r, clear.g, clear.b, 1.0f};
+    for (const ScreenBox& area : damage.areas)
+    {
+        SDL_Rect clip{static_cast<int>(area.left), static_cast<int>(area.top),
+                      static_cast<int>(area.right - area.left), static_cast<int>(area.bottom - area.top)};
+        SDL_RenderSetClipRect(m_renderer, &clip);
+        m_geometry.Clear();
+        m_geometry.AddRect({(area.left + area.right) * 0.5f, (area.top + area.bottom) * 0.5f},
+                           {area.right - area.left, area.bottom - area.top}, 0.0f, opaque);
+        CountFill(area, nullptr);
+        DrawItems(list, &area, sx, sy);
+    }
+    SDL_RenderSetClipRect(m_renderer, nullptr);
+}
+
+void SdlRenderSystem::ReadMarker(float sx, float sy)
+{
+    if (!m_probe.AwaitingRead())
+        return;
+    SDL_Rect view{};
+    SDL_RenderGetViewport(m_renderer, &view);
+    // Read-back takes output pixels: the first one inside the marker.
+    SDL_Rect px{static_cast<int>(std::ceil(static_cast<float>(view.x) * sx)),
+                static_cast<int>(std::ceil(static_cast<float>(view.y) * sy)), 1, 1};
+    Uint32 argb = 0;
+    if (SDL_RenderReadPixels(m_renderer, &px, SDL_PIXELFORMAT_ARGB8888, &argb, 4) == 0)
+        m_probe.Read(argb & 0xffffffu);
+    else
+        m_probe.Read(~0u);
+}
+
+void SdlRenderSystem::DrawMarker(float sx, float sy)
+{
+    if (m_probe.Result() != BackBufferProbe::Verdict::Unknown)
+        return;
+    // At least two output pixels wide at any scale; gone with the next whole frame.
+    uint32_t rgb = m_probe.Marker();
+    float side = std::max(1.0f, 2.0f / std::min(sx, sy));
+    m_geometry.Clear();
+    m_geometry.AddRect({side * 0.5f, side * 0.5f}, {side, side}, 0.0f,
+                       {static_cast<float>((rgb >> 16) & 0xff) / 255.0f, static_cast<float>((rgb >> 8) & 0xff) / 255.0f,
+                        static_cast<float>(rgb & 0xff) / 255.0f, 1.0f});
+    FlushGeometry();
+    m_probe.MarkerPresented();
+}
+
+bool SdlRenderSystem::ComposedReady(float sx, float sy)
+{
+    Vec2 screen = Screen::Size();
+    int w = static_cast<int>(std::lround(screen.x * sx)), h = static_cast<int>(std::lround(screen.y * sy));
+    if (m_composed && (m_composedW != w || m_composedH != h))
+    {
+        SDL_DestroyTexture(m_composed);
+        m_composed = nullptr;
+    }
+    if (!m_composed && !m_composeFailed)
+    {
+        m_composedValid = false;
+        m_composed = SDL_RenderTargetSupported(m_renderer)
+                         ? SDL_CreateTexture(m_renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h)
+                         : nullptr;
+        if (!m_composed)
+        {
+            // Every frame is then drawn straight, as it was before there was a composition.
+            m_composeFailed = true;
+            Log::Line(std::string("render: no composed screen, every frame is drawn whole: ") + SDL_GetError());
+            return false;
+        }
+        m_composedW = w;
+        m_composedH = h;
+        // Copied pixel for pixel onto the screen: never blended, never filtered.
+        SDL_SetTextureBlendMode(m_composed, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(m_composed, SDL_ScaleModeNearest);
+    }
+    return m_composed != nullptr;
+}
+
+std::vector<ScreenBox> SdlRenderSystem::Boxes(const DrawList& list, float sx, float sy)
+{
+    std::vector<ScreenBox> boxes;
+    boxes.reserve(list.items.size());
+    for (const DrawItem& item : list.items)
+    {
+        Vec2 textSize;
+        if (item.kind == DrawItem::Kind::Text)
+        {
+            int outline = OutlinePixels(item, sy);
+            if (const SdlTextCache::Rendered* t =
+                    m_text.Get(item.text, TextPixels(item, sy), item.align, m_frames, outline))
+                textSize = {static_cast<float>(t->w) / sx, static_cast<float>(t->h) / sy};
+        }
+        else if (item.kind == DrawItem::Kind::Sprite && item.size.x > 0.0f && item.size.y > 0.0f)
+            // The composed screen keeps showing a sprite that is not drawn again: keep its texture.
+            m_sprites.Get(item.sprite, item.size.x * sx, item.size.y * sy, m_frames);
+        boxes.push_back(ItemBox(item, textSize));
+    }
+    return boxes;
 }
 
 void SdlRenderSystem::RequestSprites(const DrawList& list, float scaleX, float scaleY)
@@ -210,10 +408,26 @@ void SdlRenderSystem::DrawRect(const DrawItem& item)
     m_geometry.AddRect(center, {item.size.x * fill, item.size.y}, item.rotation, item.color);
 }
 
+RenderSystem::DrawCost SdlRenderSystem::Cost() const
+{
+    Vec2 screen = Screen::Size();
+    return {m_frames, m_filled / static_cast<double>(screen.x * screen.y), m_calls};
+}
+
+void SdlRenderSystem::CountFill(const ScreenBox& box, const ScreenBox* area)
+{
+    Vec2 screen = Screen::Size();
+    ScreenBox cut = area ? *area : ScreenBox{0.0f, 0.0f, screen.x, screen.y};
+    ScreenBox in{std::max(box.left, cut.left), std::max(box.top, cut.top), std::min(box.right, cut.right),
+                 std::min(box.bottom, cut.bottom)};
+    m_filled += in.Area();
+}
+
 void SdlRenderSystem::FlushGeometry()
 {
     if (m_geometry.Empty())
         return;
+    ++m_calls;
     SDL_RenderGeometry(m_renderer, m_white, m_geometry.vertices.data(),
                        static_cast<int>(m_geometry.vertices.size()), m_geometry.indices.data(),
                        static_cast<int>(m_geometry.indices.size()));
@@ -245,6 +459,7 @@ void SdlRenderSystem::DrawSprite(const DrawItem& item, float scaleX, float scale
     SDL_FPoint pivot{item.size.x * 0.5f, item.size.y * 0.5f};
     SDL_RenderCopyExF(m_renderer, texture, &src, &dst, -item.rotation, &pivot,
                       item.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE);
+    ++m_calls;
 }
 
 void SdlRenderSystem::DrawText(const DrawItem& item, float scaleX, float scaleY)
@@ -271,11 +486,13 @@ void SdlRenderSystem::DrawText(const DrawItem& item, float scaleX, float scaleY)
             SDL_SetTextureColorMod(o->texture, shade.r, shade.g, shade.b);
             SDL_SetTextureAlphaMod(o->texture, shade.a);
             SDL_RenderCopyExF(m_renderer, o->texture, nullptr, &ring, -item.rotation, nullptr, SDL_FLIP_NONE);
+            ++m_calls;
         }
     SDL_Color tint = ToSdlColor(item.color);
     SDL_SetTextureColorMod(t->texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(t->texture, tint.a);
     SDL_RenderCopyExF(m_renderer, t->texture, nullptr, &dst, -item.rotation, nullptr, SDL_FLIP_NONE);
+    ++m_calls;
 }
 
 bool SdlRenderSystem::SaveScreenshot(const std::string& path)
@@ -283,7 +500,8 @@ bool SdlRenderSystem::SaveScreenshot(const std::string& path)
     if (m_frames == 0 || !m_renderer)
         return false;
     // The back buffer is undefined after a present: draw the last frame again and read it back.
-    DrawFrame(LastFrame(), m_lastClear);
+    DrawFrame(m_shown, m_lastClear);
+    m_probe.Disturbed();
     int outW = 0, outH = 0;
     if (SDL_GetRendererOutputSize(m_renderer, &outW, &outH) != 0 || outW <= 0 || outH <= 0)
         return false;

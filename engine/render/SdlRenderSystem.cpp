@@ -278,6 +278,10 @@ void SdlRenderSystem::ReadMarker(float sx, float sy)
         m_probe.Read(argb & 0xffffffu);
     else
         m_probe.Read(~0u);
+    if (m_probe.Result() != BackBufferProbe::Verdict::Unknown)
+        Log::Line(m_probe.Result() == BackBufferProbe::Verdict::Kept
+                      ? "render: the window keeps its last frame: changes are drawn in place"
+                      : "render: the window loses its frames: changes are drawn through a composed screen");
 }
 
 void SdlRenderSystem::DrawMarker(float sx, float sy)

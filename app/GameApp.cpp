@@ -11,6 +11,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Threads.h"
 #include "engine/core/Trace.h"
+#include "engine/prefs/FreshPrefStore.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlWindow.h"
@@ -153,7 +154,11 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
         window = engine::SdlWindow::Open(o.width, o.height, "Topple");
         if (!window)
             return 1;
+#ifndef __EMSCRIPTEN__
+        // A page shows the icon its manifest names: a browser's window takes none (SDL keeps it
+        // unused), and rasterising it was some 30 ms of a first visit's start-up.
         window->SetIcon(contentDir + "/icon.svg");
+#endif
         if (o.fullscreen)
             window->SetFullscreen(true);
         services.render = window->MakeRenderSystem();
@@ -164,7 +169,9 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
         services.device->random.Seed(*o.seed);
     services.device->UseSimulatedAds(SimulatedAdsFor(o));
     services.device->analytics = std::make_unique<engine::JsonLinesAnalytics>(dataDir + "/analytics.jsonl");
-    services.prefs = engine::OpenSqlitePrefStore(dataDir + "/prefs.sqlite");
+    // A new store is only created after the first frame (or at its first write).
+    services.prefs = engine::OpenSqlitePrefStoreWhenNeeded(dataDir + "/prefs.sqlite",
+                                                           engine::SqlitePrefStore::kLockWaitMs);
     services.prefs->SetWriteObserver(
         [](const std::string& key, const engine::PrefValue* value)
         {

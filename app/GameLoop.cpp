@@ -1,5 +1,6 @@
 #include "app/GameLoop.h"
 #include "engine/input/InputSystem.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/render/SdlWindow.h"
 #include "engine/runtime/Engine.h"
@@ -21,6 +22,10 @@ GameLoop::GameLoop(engine::Engine& engine, engine::SdlWindow* window, std::vecto
 
 bool GameLoop::Step()
 {
+    // What start-up put off until the first frame was drawn (a new store's file) is done before
+    // the second, even in a run that ends after one frame.
+    if (m_frame == 2)
+        m_engine.GetPrefs().FinishOpening();
     if (m_frames >= 0 && m_frame > m_frames)
         return false;
     float seconds = kHeadlessFrameSeconds;

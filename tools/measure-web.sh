@@ -12,14 +12,14 @@
 #      side over the same window
 # It measures; it is not a test (not run by ctest or CI). Needs build/ (scripts/build.sh),
 # build-web/ (scripts/web.sh) and the browser tests' packages (bash scripts/web.sh test installs them).
-# Usage: tools/measure-web.sh [RUNS] [PLAYS]
+# Usage: [BUILD=build] [WEB=build-web] tools/measure-web.sh [RUNS] [PLAYS] (two other builds to compare)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
 RUNS=${1:-7}
 PLAYS=${2:-3}
-BUILD=$ROOT/build
-WEB=$ROOT/build-web
+BUILD=${BUILD:-$ROOT/build}
+WEB=${WEB:-$ROOT/build-web}
 TESTS=$ROOT/tools/web-test
 for f in "$BUILD/app/topple" "$BUILD/tools/runstat/runstat" "$WEB/topple.html"; do
   [ -e "$f" ] || { echo "measure-web: no $f (bash scripts/build.sh; bash scripts/web.sh)" >&2; exit 1; }

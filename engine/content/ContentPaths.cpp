@@ -1,5 +1,7 @@
 #include "engine/content/ContentPaths.h"
 #include <filesystem>
+#include <mutex>
+#include <unordered_map>
 
 namespace engine
 {
@@ -44,6 +46,27 @@ static bool IsInside(const fs::path& dir, const fs::path& file)
     return f != file.end();
 }
 
+/// The content folder's real path, found once per folder name: the folder stays put while the game
+/// runs, and each look-up of it was a system call per part of its path (on the web each a call
+/// into the page's script).
+static bool RealFolder(const std::string& dir, fs::path& real)
+{
+    static std::mutex mutex;
+    static std::unordered_map<std::string, fs::path> known;
+    std::lock_guard<std::mutex> hold(mutex);
+    auto it = known.find(dir);
+    if (it == known.end())
+    {
+        std::error_code ec;
+        fs::path found = fs::canonical(dir, ec);
+        if (ec)
+            return false;
+        it = known.emplace(dir, std::move(found)).first;
+    }
+    real = it->second;
+    return true;
+}
+
 bool ResolveContentPath(const std::string& contentDir, const std::string& rel, std::string& resolved,
                         std::string& why)
 {
@@ -51,14 +74,35 @@ bool ResolveContentPath(const std::string& contentDir, const std::string& rel, s
     if (!why.empty())
         return false;
     std::error_code ec;
-    fs::path root = fs::canonical(contentDir, ec);
-    if (ec)
+    fs::path root;
+    if (!RealFolder(contentDir, root))
     {
         why = "the content folder '" + contentDir + "' does not exist";
         return false;
     }
-    fs::path file = fs::canonical(root / rel, ec);
-    if (ec || !fs::is_regular_file(file, ec))
+    // A path of plain parts (CheckContentPath) without a link on the way is already the real one:
+    // one status per part instead of resolving every part of the whole path.
+    fs::path file = root;
+    fs::file_status status;
+    bool linked = false;
+    for (const fs::path& part : fs::path(rel))
+    {
+        file /= part;
+        status = fs::symlink_status(file, ec);
+        if (fs::is_symlink(status))
+        {
+            linked = true;
+            break;
+        }
+        if (ec || !fs::exists(status))
+            break;
+    }
+    if (linked)
+    {
+        file = fs::canonical(root / rel, ec);
+        status = ec ? fs::file_status{} : fs::status(file, ec);
+    }
+    if (ec || !fs::is_regular_file(status))
     {
         why = "no file '" + rel + "'";
         return false;

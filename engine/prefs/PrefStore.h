@@ -49,6 +49,9 @@ public:
     /// A moment such as a scene load: the store may tidy up its journal meanwhile, without making
     /// the caller wait (a store without a journal does nothing).
     virtual void RequestCheckpoint() {}
+    /// The moment after the first frame: a store that put off part of its opening (see
+    /// OpenSqlitePrefStoreWhenNeeded) does it now. Others do nothing.
+    virtual void FinishOpening() {}
 
     /// Called after every committed write (a failed one is not reported) with the key and the new
     /// value (DeleteAll reports key "*"): the trace records it, the web build copies the file out.

@@ -80,7 +80,11 @@ std::unique_ptr<IPrefStore> SqlitePrefStore::Open(const std::string& path, int l
     std::filesystem::path folder = std::filesystem::path(path).parent_path();
     if (!folder.empty())
         std::filesystem::create_directories(folder, ec);
-    auto lock = std::make_unique<StoreLock>(path + ".lock", lockWaitMs);
+    return OpenWithLock(path, std::make_unique<StoreLock>(path + ".lock", lockWaitMs));
+}
+
+std::unique_ptr<IPrefStore> SqlitePrefStore::OpenWithLock(const std::string& path, std::unique_ptr<StoreLock> lock)
+{
     PrefFileOpen file = OpenPrefFile(path, lock->Held() ? "" : lock->Why());
     if (!file.logLine.empty())
         Log::Line(file.logLine);

@@ -35,6 +35,8 @@ public:
     /// opens the file read-only (Saves() false). When no file can be used at all the store lives in
     /// memory. Each of these logs one line.
     static std::unique_ptr<IPrefStore> Open(const std::string& path, int lockWaitMs = kLockWaitMs);
+    /// As Open, with the lock already tried for (`lock`, on `path`.lock; held or not).
+    static std::unique_ptr<IPrefStore> OpenWithLock(const std::string& path, std::unique_ptr<StoreLock> lock);
     /// Copies the journal into the file and closes it.
     ~SqlitePrefStore() override;
 

@@ -18,6 +18,8 @@ export function launchBrowser({ userDataDir, autoplay = true } = {}) {
       ...(autoplay ? ["--autoplay-policy=no-user-gesture-required"] : []),
       "--no-first-run",
       "--disable-background-networking",
+      // For measuring only, e.g. TOPPLE_CHROMIUM_FLAGS="--js-flags=--no-wasm-lazy-compilation".
+      ...(process.env.TOPPLE_CHROMIUM_FLAGS ? process.env.TOPPLE_CHROMIUM_FLAGS.split(" ") : []),
     ],
   });
 }

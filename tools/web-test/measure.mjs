@@ -11,6 +11,14 @@
 //                                         plays the script PLAY (`--fixed-step --frames FRAMES
 //                                         --frame-times FIRST`) and prints the game's frame-work line
 //                                         and what the play did (outcome, clones)
+//   node measure.mjs profile URL RUNS [TOP]
+//                                         a CPU profile (DevTools' sampling profiler, 0.1 ms) of a
+//                                         first visit from navigation to the first drawn frame,
+//                                         RUNS times: when main starts, the time inside each of the
+//                                         start-up's steps (functions named in kSteps, with what
+//                                         they call) and the TOP functions by their own time, as
+//                                         medians (a build linked with --profiling-funcs names
+//                                         the WebAssembly functions)
 //   node measure.mjs idle URL WARMUP_S WINDOW_S
 //                                         CPU of the still menu against an empty page running a
 //                                         requestAnimationFrame loop, each in its own browser, side
@@ -18,7 +26,7 @@
 // Every page is 1280 x 720 at device scale 1, the native game's window; sound waits for a gesture
 // (none comes), as the empty page has none.
 import { spawnSync } from "node:child_process";
-import { readFileSync } from "node:fs";
+import { readFileSync, writeFileSync } from "node:fs";
 import { launchBrowser, kFirstFrame } from "./browser.mjs";
 
 const kView = { width: 1280, height: 720, deviceScaleFactor: 1 };
@@ -155,11 +163,113 @@ async function idle(url, warmupS, windowS) {
   }
 }
 
+// The start-up's steps: a function's name as the profile gives it (mangled C++ names hold these).
+const kSteps = [
+  ["main", "__main_argc_argv"],
+  ["the store's opening", "engine::SqlitePrefStore::Open("],
+  ["  its check against the backup", "engine::SqlitePrefStore::CheckAgainstBackup("],
+  ["the preload (scene files read and parsed)", "engine::ContentLibrary::Preload("],
+  ["building the scene", "engine::Engine::LoadScene("],
+  ["the renderer and the first sprites", "::Prepare(engine::Scene"],
+  ["  the renderer", "engine::SdlWindow::CreateRenderer("],
+  ["the audio system", "engine::AudioSystem::CreateSdl("],
+  ["the window", "engine::SdlWindow::Open("],
+  ["the first frame", "app::GameLoop::Step("],
+];
+
+function median(values) {
+  const v = [...values].sort((a, b) => a - b);
+  return v.length ? v[Math.floor((v.length - 1) / 2)] : 0;
+}
+
+/// Time per node of a profile (ms): its own samples' and, through its children, everything it ran.
+function summarise(profile) {
+  const byId = new Map(profile.nodes.map((n) => [n.id, { ...n, self: 0 }]));
+  const parent = new Map();
+  for (const n of profile.nodes) for (const c of n.children || []) parent.set(c, n.id);
+  for (let i = 0; i < profile.samples.length; i++) byId.get(profile.samples[i]).self += (profile.timeDeltas[i + 1] || 0) / 1000;
+  const self = new Map();
+  const callers = new Map();
+  const asked = (process.env.PROFILE_CALLERS || "").split(",").filter(Boolean);
+  const within = new Map(kSteps.map(([, f]) => [f, 0]));
+  let firstMain = null;
+  let t = profile.startTime;
+  for (let i = 0; i < profile.samples.length; i++) {
+    t += profile.timeDeltas[i];
+    const dt = (profile.timeDeltas[i + 1] || 0) / 1000;
+    const node = byId.get(profile.samples[i]);
+    const name = node.callFrame.functionName || `(${node.callFrame.url.split("/").pop() || "program"})`;
+    self.set(name, (self.get(name) || 0) + dt);
+    // Who spends the time of an asked-for function: the stack's names up to main, shortened.
+    for (let id = node.id; id !== undefined && asked.length; id = parent.get(id)) {
+      const fn = byId.get(id).callFrame.functionName;
+      if (!asked.some((a) => fn.includes(a))) continue;
+      const chain = [];
+      for (let up = parent.get(id); up !== undefined && chain.length < 6; up = parent.get(up)) {
+        const f = byId.get(up).callFrame.functionName.replace(/\(.*$/, "").replace(/std::__2::/g, "");
+        if (f && !f.startsWith("js-to-wasm") && !f.startsWith("wasm-to-js")) chain.push(f);
+      }
+      const key = `${fn.replace(/\(.*$/, "")} <- ${chain.join(" <- ")}`;
+      callers.set(key, (callers.get(key) || 0) + dt);
+      break;
+    }
+    const seen = new Set();
+    for (let id = node.id; id !== undefined; id = parent.get(id)) {
+      const fn = byId.get(id).callFrame.functionName;
+      for (const [, step] of kSteps)
+        if (fn.includes(step) && !seen.has(step)) {
+          seen.add(step);
+          within.set(step, within.get(step) + dt);
+          if (step === "__main_argc_argv" && firstMain === null) firstMain = (t - profile.startTime) / 1000;
+        }
+    }
+  }
+  return { self, within, firstMain, callers, total: (profile.endTime - profile.startTime) / 1000 };
+}
+
+async function profileStart(url, runs, top) {
+  const browser = await launchBrowser({ autoplay: false });
+  const all = [];
+  try {
+    for (let i = 0; i <= runs; i++) {
+      const { context, page } = await freshPage(browser);
+      const session = await page.createCDPSession();
+      await session.send("Profiler.enable");
+      await session.send("Profiler.setSamplingInterval", { interval: 100 });
+      const drawn = consoleLine(page, (t) => t === kFirstFrame, "first frame");
+      await session.send("Profiler.start");
+      const t0 = performance.now();
+      await page.goto(url);
+      await drawn;
+      const ms = performance.now() - t0;
+      const { profile } = await session.send("Profiler.stop");
+      if (i > 0) all.push({ ms, ...summarise(profile) });
+      // PROFILE_OUT=FILE keeps the last run's profile, which DevTools' Performance panel opens.
+      if (process.env.PROFILE_OUT) writeFileSync(process.env.PROFILE_OUT, JSON.stringify(profile));
+      await context.close();
+    }
+  } finally {
+    await browser.close();
+  }
+  console.log(`profile_first_frame_ms ${median(all.map((r) => r.ms)).toFixed(1)} (runs ${all.map((r) => r.ms.toFixed(0)).join(" ")})`);
+  console.log(`profile_main_starts_ms ${median(all.map((r) => r.firstMain ?? 0)).toFixed(1)} after the profile's start`);
+  for (const [label, fn] of kSteps)
+    console.log(`profile_step ${median(all.map((r) => r.within.get(fn))).toFixed(1)} ms  ${label}`);
+  const names = new Set(all.flatMap((r) => [...r.self.keys()]));
+  const selfMedians = [...names].map((n) => [n, median(all.map((r) => r.self.get(n) || 0))]).sort((a, b) => b[1] - a[1]);
+  for (const [n, v] of selfMedians.slice(0, top)) console.log(`profile_self ${v.toFixed(1)} ms  ${n}`);
+  const chains = new Map();
+  for (const r of all) for (const [k, v] of r.callers) chains.set(k, (chains.get(k) || 0) + v / all.length);
+  for (const [k, v] of [...chains].sort((a, b) => b[1] - a[1]).slice(0, top))
+    console.log(`profile_caller ${v.toFixed(1)} ms (mean)  ${k}`);
+}
+
 const [what, url, ...rest] = process.argv.slice(2);
 if (what === "start") await start(url, Number(rest[0]), rest.slice(1));
 else if (what === "frames") await frames(url, rest[0], Number(rest[1]), Number(rest[2]));
+else if (what === "profile") await profileStart(url, Number(rest[0]), Number(rest[1] || 40));
 else if (what === "idle") await idle(url, Number(rest[0]), Number(rest[1]));
 else {
-  console.error("usage: node measure.mjs start URL RUNS [CMD ARGS...] | frames URL PLAY FRAMES FIRST | idle URL WARMUP_S WINDOW_S");
+  console.error("usage: node measure.mjs start URL RUNS [CMD ARGS...] | frames URL PLAY FRAMES FIRST | profile URL RUNS [TOP] | idle URL WARMUP_S WINDOW_S");
   process.exit(2);
 }

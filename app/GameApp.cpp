@@ -153,7 +153,6 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
         window = engine::SdlWindow::Open(o.width, o.height, "Topple");
         if (!window)
             return 1;
-        window->SetIcon(contentDir + "/icon.svg");
         if (o.fullscreen)
             window->SetFullscreen(true);
         services.render = window->MakeRenderSystem();
@@ -207,7 +206,11 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
         session->loop->UseFixedStep();
     if (o.frameTimesFrom)
         session->loop->TimeFramesFrom(*o.frameTimesFrom);
+    // The window's icon (an SVG rasterised on this thread) waits until the first frame is up.
+    auto showIcon = [&] { window->SetIcon(contentDir + "/icon.svg"); };
 #ifdef __EMSCRIPTEN__
+    if (window)
+        showIcon();
     // The page keeps the game: the session lives as long as it does.
     Session* kept = session.release();
     RunInBrowser([kept] { return kept->loop->Step(); }, [kept] { return kept->loop->LastFrameStill(); },
@@ -215,10 +218,16 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
 #else
     // Off the screen the window loop sleeps until an event comes, waking this often to count frames.
     constexpr int kOffScreenWaitMs = 250;
+    bool iconShown = false;
     while (session->loop->Step())
     {
         if (!window)
             continue;
+        if (!iconShown)
+        {
+            iconShown = true;
+            showIcon();
+        }
         // Off the screen no frame runs or draws: the loop waits for the event that brings it back.
         if (e.IsAsleep())
             window->WaitForEvents(kOffScreenWaitMs);

@@ -182,6 +182,7 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     InstallContent(content, e, session->sceneFailed);
     e.GetRender().SetSpriteDirectory(contentDir + "/sprites");
     e.GetRender().SetFontFile(FontFile(contentDir));
+    e.GetRender().SetSpriteCacheFolder(DefaultSpriteCacheDir());
     e.GetAudio().SetClipDirectory(contentDir + "/audio");
     e.GetRender().SetPortraitHint({kTurnYourPhone, "rotate_phone"});
     game::ApplySoundSettings();

@@ -34,6 +34,7 @@ protected:
     void Present(const DrawList& list, Color clear) override;
     void OnSpriteDirectoryChanged() override { m_sprites.Clear(); }
     void OnFontFileChanged() override { m_text.SetFontFile(GetFontFile()); }
+    void SetSpriteCacheFolder(const std::string& folder) override { m_sprites.SetDiskCache(folder); }
 
 private:
     void DrawFrame(const DrawList& list, Color clear);

@@ -216,12 +216,13 @@ TEST_F(SdlSpriteCacheTest, SpritesAskedForBeforeThereIsARendererComeOutOnceOneIs
 TEST_F(SdlSpriteCacheTest, ARunReadsThePartsAnEarlierRunKeptOnDisk)
 {
     const std::filesystem::path kept = dir / "kept";
-    SdlSpriteCache alone(renderer, Resolver(), 0);
+    // The same bands as the caches below, without a folder.
+    SdlSpriteCache plain(renderer, Resolver(), 3);
     SdlSpriteCache first(renderer, Resolver(), 3);
     first.SetDiskCache(kept.string());
     int w = 0, h = 0, refW = 0, refH = 0;
     std::vector<uint32_t> made = Pixels(first.Get("background", 800.0f, 400.0f, 1), w, h);
-    std::vector<uint32_t> reference = Pixels(alone.Get("background", 800.0f, 400.0f, 1), refW, refH);
+    std::vector<uint32_t> reference = Pixels(plain.Get("background", 800.0f, 400.0f, 1), refW, refH);
     ASSERT_EQ(w, refW);
     EXPECT_EQ(MaxChannelDifference(made, reference), 0);
     ASSERT_FALSE(std::filesystem::is_empty(kept));

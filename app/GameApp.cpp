@@ -154,11 +154,6 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
         window = engine::SdlWindow::Open(o.width, o.height, "Topple");
         if (!window)
             return 1;
-#ifndef __EMSCRIPTEN__
-        // A page shows the icon its manifest names: a browser's window takes none (SDL keeps it
-        // unused), and rasterising it was some 30 ms of a first visit's start-up.
-        window->SetIcon(contentDir + "/icon.svg");
-#endif
         if (o.fullscreen)
             window->SetFullscreen(true);
         services.render = window->MakeRenderSystem();
@@ -190,6 +185,7 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     InstallContent(content, e, session->sceneFailed);
     e.GetRender().SetSpriteDirectory(contentDir + "/sprites");
     e.GetRender().SetFontFile(FontFile(contentDir));
+    e.GetRender().SetSpriteCacheFolder(DefaultSpriteCacheDir());
     e.GetAudio().SetClipDirectory(contentDir + "/audio");
     e.GetRender().SetPortraitHint({kTurnYourPhone, "rotate_phone"});
     game::ApplySoundSettings();
@@ -215,17 +211,27 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     if (o.frameTimesFrom)
         session->loop->TimeFramesFrom(*o.frameTimesFrom);
 #ifdef __EMSCRIPTEN__
+    // A page shows the icon its manifest names: a browser's window takes none (SDL keeps it
+    // unused), and rasterising it was some 30 ms of a first visit's start-up.
     // The page keeps the game: the session lives as long as it does.
     Session* kept = session.release();
     RunInBrowser([kept] { return kept->loop->Step(); }, [kept] { return kept->loop->LastFrameStill(); },
                  [kept] { EndGame(*kept); });
 #else
+    // The window's icon (an SVG rasterised on this thread) waits until the first frame is up.
+    auto showIcon = [&] { window->SetIcon(contentDir + "/icon.svg"); };
     // Off the screen the window loop sleeps until an event comes, waking this often to count frames.
     constexpr int kOffScreenWaitMs = 250;
+    bool iconShown = false;
     while (session->loop->Step())
     {
         if (!window)
             continue;
+        if (!iconShown)
+        {
+            iconShown = true;
+            showIcon();
+        }
         // Off the screen no frame runs or draws: the loop waits for the event that brings it back.
         if (e.IsAsleep())
             window->WaitForEvents(kOffScreenWaitMs);

@@ -67,7 +67,24 @@ std::string DefaultDataDir()
         return {};
     return (dir / "").string();
 }
+
+std::string DefaultSpriteCacheDir()
+{
+    fs::path base;
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); Absolute(xdg))
+        base = xdg;
+    else if (const char* home = std::getenv("HOME"); Absolute(home))
+        base = fs::path(home) / ".cache";
+    else
+        return {};
+    return (base / "topple" / "sprites").string();
+}
 #else
+std::string DefaultSpriteCacheDir()
+{
+    return {};
+}
+
 /// Where SDL keeps the game's per-user data on this platform (created if missing), or empty.
 std::string DefaultDataDir()
 {

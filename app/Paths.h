@@ -18,5 +18,8 @@ std::string FontFile(const std::string& contentDir);
 /// that the store never lands at the root of the file system); the folder of older releases,
 /// .../Topple/Topple/, is moved there once (MoveDataFolder). Elsewhere where SDL_GetPrefPath says.
 std::string DefaultDataDir();
+/// Where rasterised sprites are kept between runs: on Linux $XDG_CACHE_HOME/topple/sprites/, else
+/// ~/.cache/topple/sprites/ (the XDG rule, as for the data folder); empty elsewhere (not kept).
+std::string DefaultSpriteCacheDir();
 
 } // namespace app

@@ -71,6 +71,9 @@ public:
     /// texts are not drawn.
     void SetFontFile(std::string file);
     const std::string& GetFontFile() const { return m_fontFile; }
+    /// Where rasterised sprites are kept between runs, so a later start reads them instead of
+    /// rasterising again (the SDL backend's; empty: nowhere).
+    virtual void SetSpriteCacheFolder(const std::string& /*folder*/) {}
 
     /// The view of the scene's main camera (the default view without one).
     static View MainView(Scene& scene);

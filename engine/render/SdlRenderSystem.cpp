@@ -1,11 +1,13 @@
 #include "engine/render/SdlRenderSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Threads.h"
 #include "engine/render/DrawListCompare.h"
 #include "engine/render/FrameDamage.h"
 #include "engine/render/Screen.h"
 #include <SDL_image.h>
 #include <algorithm>
 #include <cmath>
+#include <future>
 
 namespace engine
 {
@@ -84,6 +86,10 @@ void SdlRenderSystem::Prepare(Scene& scene, const std::function<void()>& meanwhi
     Collect(scene, MainView(scene), list);
     Vec2 scale = OutputScale();
     RequestSprites(list, scale.x, scale.y);
+    // The texts' pixels are made on a helper thread meanwhile (nothing else uses the text cache
+    // until they are done); the main thread then only uploads them.
+    std::future<void> texts = std::async(kHelperThreads ? std::launch::async : std::launch::deferred,
+                                         [&] { RenderTextsAhead(list, scale.y); });
     bool ran = false;
     auto whileRasterising = [&]
     {
@@ -94,11 +100,14 @@ void SdlRenderSystem::Prepare(Scene& scene, const std::function<void()>& meanwhi
         if (!m_renderer)
             return;
         WarmUp();
+        texts.get();
         PrepareTexts(list, OutputScale().y);
     };
     m_sprites.RasteriseRequested(m_frames, whileRasterising);
     if (!ran)
         whileRasterising();
+    if (texts.valid())
+        texts.get();
 }
 
 void SdlRenderSystem::Present(const DrawList& list, Color clear)
@@ -384,6 +393,17 @@ void SdlRenderSystem::PrepareTexts(const DrawList& list, float scaleY)
             m_text.Get(item.text, TextPixels(item, scaleY), item.align, m_frames);
             if (int outline = OutlinePixels(item, scaleY))
                 m_text.Get(item.text, TextPixels(item, scaleY), item.align, m_frames, outline);
+        }
+}
+
+void SdlRenderSystem::RenderTextsAhead(const DrawList& list, float scaleY)
+{
+    for (const DrawItem& item : list.items)
+        if (item.kind == DrawItem::Kind::Text)
+        {
+            m_text.RenderAhead(item.text, TextPixels(item, scaleY), item.align);
+            if (int outline = OutlinePixels(item, scaleY))
+                m_text.RenderAhead(item.text, TextPixels(item, scaleY), item.align, outline);
         }
 }
 

@@ -41,6 +41,7 @@ protected:
     void Present(const DrawList& list, Color clear) override;
     void OnSpriteDirectoryChanged() override { m_sprites.Clear(); }
     void OnFontFileChanged() override { m_text.SetFontFile(GetFontFile()); }
+    void SetSpriteCacheFolder(const std::string& folder) override { m_sprites.SetDiskCache(folder); }
 
 private:
     /// Draws `list` whole, straight onto the window.
@@ -75,6 +76,8 @@ private:
     void PrepareSprites(const DrawList& list, float scaleX, float scaleY);
     /// Renders the texts of `list` that have no texture yet.
     void PrepareTexts(const DrawList& list, float scaleY);
+    /// The pixels of the list's texts, without a renderer (SdlTextCache::RenderAhead).
+    void RenderTextsAhead(const DrawList& list, float scaleY);
     /// Once: makes the renderer ready for each kind of drawing the frames use.
     void WarmUp();
     void DrawRect(const DrawItem& item);

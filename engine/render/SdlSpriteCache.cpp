@@ -2,6 +2,7 @@
 #include "engine/core/Log.h"
 #include <SDL_image.h>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <fstream>
 #include <sstream>
@@ -15,6 +16,7 @@ static constexpr int kMaxPixels = 4096;
 /// so a sprite is split only into parts of at least this many pixels, and into no more parts
 /// than there are threads to rasterise them.
 static constexpr int kPartPixels = 96 * 1024;
+static constexpr uint64_t kStoredPerTrim = 16ull << 20;
 
 SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::function<std::string(const std::string&)> resolve,
                                unsigned workers)
@@ -102,6 +104,7 @@ SdlSpriteCache::Source& SdlSpriteCache::Load(const std::string& name)
         std::ifstream in(file, std::ios::binary);
         std::ostringstream text;
         text << in.rdbuf();
+        s.content = RasterDiskCache::ContentHash(text.str());
         s.image = SvgImage(text.str());
         s.missing = s.image.Empty();
     }
@@ -141,6 +144,7 @@ void SdlSpriteCache::Request(const std::string& name, float pixelW, float pixelH
     Pending& p = m_pending.emplace_back();
     p.name = &m_sources.find(name)->first;
     p.image = &s.image;
+    p.content = s.content;
     p.key = key;
     p.w = size.x;
     p.h = size.y;
@@ -177,14 +181,23 @@ void SdlSpriteCache::RasteriseRequested(uint64_t frame, const std::function<void
     std::stable_sort(parts.begin(), parts.end(),
                      [](const Part& a, const Part& b) { return a.rect.w * a.rect.h > b.rect.w * b.rect.h; });
 
+    std::atomic<uint64_t> stored{0};
     m_pool.Run(
         parts.size(),
         [&](size_t i)
         {
             Part& part = parts[i];
             const Pending& p = m_pending[part.sprite];
-            part.surface = p.image->CanSplit() ? p.image->RasterisePart(p.w, p.h, part.rect)
-                                               : p.image->Rasterise(p.w, p.h);
+            // Only a splittable image comes out at exactly the size asked for, so only its parts
+            // are kept between runs.
+            if (!p.image->CanSplit())
+                part.surface = p.image->Rasterise(p.w, p.h);
+            else if (!(part.surface = m_disk.Load(p.content, p.w, p.h, part.rect)))
+            {
+                part.surface = p.image->RasterisePart(p.w, p.h, part.rect);
+                if (part.surface && m_disk.Store(p.content, p.w, p.h, part.rect, part.surface))
+                    stored += static_cast<uint64_t>(part.rect.w) * part.rect.h * 4;
+            }
             if (!part.surface)
                 part.error = IMG_GetError(); // SDL's error text is per thread
         },
@@ -196,6 +209,14 @@ void SdlSpriteCache::RasteriseRequested(uint64_t frame, const std::function<void
         },
         meanwhile);
 
+    // The folder is held to its size after the first entries a run writes, then after every
+    // further 16 MB (a folder listing is not for every spinning coin's new width).
+    if (stored > 0 && (m_storedSinceTrim == 0 || m_storedSinceTrim + stored >= kStoredPerTrim))
+    {
+        m_disk.Trim();
+        m_storedSinceTrim = 0;
+    }
+    m_storedSinceTrim += stored;
     for (Pending& p : m_pending)
     {
         if (p.failed && !m_renderer)

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/render/RasterDiskCache.h"
 #include "engine/render/SvgImage.h"
 #include "engine/render/WorkerPool.h"
 #include <SDL.h>
@@ -34,6 +35,9 @@ public:
 
     /// The renderer that textures are made for (nullptr: none yet).
     void SetRenderer(SDL_Renderer* renderer) { m_renderer = renderer; }
+    /// Keeps rasterised pixels in `folder` between runs (RasterDiskCache; empty: not kept): a
+    /// sprite rasterised before at the same size by an earlier run is read instead.
+    void SetDiskCache(std::string folder) { m_disk = RasterDiskCache(std::move(folder)); }
     /// Rasterisations are at most `w` x `h` pixels (0: no limit besides 4096 per side).
     void SetSizeLimit(int w, int h);
     /// Notes that `name` is drawn over `pixelW` x `pixelH` output pixels this frame, so that the
@@ -65,6 +69,7 @@ private:
         bool svg = false;
         std::string file;               ///< PNG, until loaded
         SvgImage image;                 ///< SVG, rasterised per size
+        uint64_t content = 0;           ///< SVG: the hash of its text (RasterDiskCache)
         SDL_Texture* texture = nullptr; ///< PNG, loaded once
     };
     struct Raster
@@ -78,6 +83,7 @@ private:
     {
         const std::string* name = nullptr;
         const SvgImage* image = nullptr;
+        uint64_t content = 0;
         uint64_t key = 0;
         int w = 0, h = 0;
         SDL_Texture* texture = nullptr;
@@ -96,6 +102,8 @@ private:
     SDL_Renderer* m_renderer;
     std::function<std::string(const std::string&)> m_resolve;
     WorkerPool m_pool;
+    RasterDiskCache m_disk;
+    uint64_t m_storedSinceTrim = 0; ///< bytes written to the disk cache since its last trim
     int m_limitW = 0, m_limitH = 0;
     std::unordered_map<std::string, Source> m_sources;
     std::unordered_map<uint64_t, Raster> m_rasters;

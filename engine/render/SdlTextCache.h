@@ -36,6 +36,10 @@ public:
     /// output pixels, stroked `outline` pixels wide when that is above 0 (at most 64), or nullptr
     /// for empty text, no font or no renderer.
     const Rendered* Get(const std::string& text, int pixelSize, int align, uint64_t frame, int outline = 0);
+    /// Renders what Get(text, pixelSize, align, ..., outline) will show into pixels kept for that
+    /// Get, which then only uploads them. Needs no renderer, so it may run on a helper thread while
+    /// the renderer starts, as long as nothing else uses the cache meanwhile.
+    void RenderAhead(const std::string& text, int pixelSize, int align, int outline = 0);
     /// Frees textures not used for a while (call once per frame).
     void Trim(uint64_t frame);
 
@@ -46,6 +50,7 @@ private:
     struct Entry
     {
         Rendered rendered;
+        SDL_Surface* ahead = nullptr; ///< rendered by RenderAhead, not uploaded yet
         std::string text;
         int size = 0;
         int align = 0;
@@ -55,6 +60,12 @@ private:
     /// The font at `pixelSize`, stroking `outline` pixels: one font per pair, since changing a
     /// font's outline drops its glyph cache.
     TTF_Font* Font(int pixelSize, int outline);
+    /// The entry of a text, its size and outline clamped as Get clamps them (its key: `key`).
+    static uint64_t Key(const std::string& text, int& pixelSize, int align, int& outline);
+    /// The white text's pixels, or nullptr (no font, or nothing to draw).
+    SDL_Surface* Render(const std::string& text, int pixelSize, int align, int outline);
+    /// Frees what an entry holds.
+    static void Free(Entry& e);
     SDL_Renderer* m_renderer;
     std::string m_fontFile;
     bool m_fontMissingLogged = false;

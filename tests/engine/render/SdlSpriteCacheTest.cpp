@@ -210,3 +210,39 @@ TEST_F(SdlSpriteCacheTest, SpritesAskedForBeforeThereIsARendererComeOutOnceOneIs
         EXPECT_LE(MaxChannelDifference(got, reference), 32) << want.name;
     }
 }
+
+// A later run reads what an earlier one rasterised: every kept part painted over on disk shows
+// through, until the sprite's text changes and the old entries no longer count.
+TEST_F(SdlSpriteCacheTest, ARunReadsThePartsAnEarlierRunKeptOnDisk)
+{
+    const std::filesystem::path kept = dir / "kept";
+    // The same bands as the caches below, without a folder.
+    SdlSpriteCache plain(renderer, Resolver(), 3);
+    SdlSpriteCache first(renderer, Resolver(), 3);
+    first.SetDiskCache(kept.string());
+    int w = 0, h = 0, refW = 0, refH = 0;
+    std::vector<uint32_t> made = Pixels(first.Get("background", 800.0f, 400.0f, 1), w, h);
+    std::vector<uint32_t> reference = Pixels(plain.Get("background", 800.0f, 400.0f, 1), refW, refH);
+    ASSERT_EQ(w, refW);
+    EXPECT_EQ(MaxChannelDifference(made, reference), 0);
+    ASSERT_FALSE(std::filesystem::is_empty(kept));
+
+    // Paint every kept part green, header left as it is (40 bytes).
+    for (const auto& entry : std::filesystem::directory_iterator(kept))
+    {
+        std::fstream file(entry.path(), std::ios::in | std::ios::out | std::ios::binary);
+        std::vector<char> green(static_cast<size_t>(entry.file_size()) - 40);
+        for (size_t i = 0; i < green.size(); i += 4)
+            green[i + 1] = green[i + 3] = static_cast<char>(255); // ABGR8888 in memory: R G B A
+        file.seekp(40);
+        file.write(green.data(), static_cast<std::streamsize>(green.size()));
+    }
+    SdlSpriteCache second(renderer, Resolver(), 3);
+    second.SetDiskCache(kept.string());
+    for (uint32_t pixel : Pixels(second.Get("background", 800.0f, 400.0f, 1), w, h))
+        ASSERT_EQ(pixel, 0xff00ff00u); // ARGB8888 rows
+    Write("background", std::string(kBackground) + "\n");
+    SdlSpriteCache third(renderer, Resolver(), 3);
+    third.SetDiskCache(kept.string());
+    EXPECT_EQ(MaxChannelDifference(Pixels(third.Get("background", 800.0f, 400.0f, 1), w, h), reference), 0);
+}

@@ -22,11 +22,11 @@
 # menu cold, baseline, Main cold; figures are medians of RUNS rounds (default 9), ratios are the
 # game's median over the baseline's.
 # - warm (the figures the targets are for): each scene keeps one data folder (--data-dir) and one
-#   XDG_CACHE_HOME for all its runs, filled by one untimed run first, so whatever the game keeps
-#   between runs is there, as for a player's second start.
+#   XDG_CACHE_HOME for all its runs, filled by untimed runs first (until a run changes neither), so
+#   whatever the game and Mesa keep between runs is there, as for a player's later starts.
 # - cold: a new, empty data folder and XDG_CACHE_HOME for every run (so Mesa's shader cache is
 #   empty too); the system's file cache stays warm. --no-cold leaves these out.
-# The baseline keeps one XDG_CACHE_HOME, filled by an untimed run, like the warm runs.
+# The baseline keeps one XDG_CACHE_HOME, filled by untimed runs, like the warm runs.
 # Targets: start <= 1.3 x the baseline, peak memory <= the baseline + 30 MB, menu and level.
 #
 # Usage: tools/measure-start.sh [--size WxH] [--settle S] [--no-cold] [BUILD_DIR] [RUNS]
@@ -86,9 +86,30 @@ run() { # CASE
 
 cases=(menu main)
 [ "$COLD" = 1 ] && cases+=(menu-cold main-cold)
-# Untimed runs: the file cache, the baseline's cache folder, each warm scene's folders.
+# Untimed runs fill the file cache, the baseline's cache folder and each warm scene's folders. Mesa
+# keeps compiled shaders under XDG_CACHE_HOME and a run can end before all are written, so they
+# repeat (at most six) until a run leaves the cache folder's files and the data folder's names as
+# they were.
+label() {
+  case "$1" in
+    base) echo "baseline" ;; menu) echo "menu" ;; main) echo "Main (level 1)" ;;
+    menu-cold) echo "menu, cold" ;; main-cold) echo "Main, cold" ;;
+  esac
+}
+folders() { # CASE
+  local dir=$work/warm-$1
+  [ "$1" = base ] && dir=$work/base
+  mkdir -p "$dir/cache" "$dir/data"
+  { find "$dir/cache" -type f -printf '%s %p\n'; find "$dir/data" -printf '%p\n' 2>/dev/null; } | sort | md5sum
+}
+warmups=""
 for c in base menu main; do
-  run "$c"
+  for n in 1 2 3 4 5 6; do
+    before=$(folders "$c")
+    run "$c"
+    [ "$(folders "$c")" = "$before" ] && break
+  done
+  warmups="$warmups $(label "$c") $n,"
   : >"$work/res/$c"
 done
 for ((i = 1; i <= RUNS; i++)); do
@@ -109,13 +130,6 @@ median() { # CASE KEY
 runs() { grep -c . "$work/res/$1" 2>/dev/null || true; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN{if (b > 0) printf "%.2f", a / b; else print "nan"}'; }
 mib() { awk -v k="$1" 'BEGIN{printf "%.1f", k / 1024}'; }
-label() {
-  case "$1" in
-    base) echo "baseline" ;; menu) echo "menu" ;; main) echo "Main (level 1)" ;;
-    menu-cold) echo "menu, cold" ;; main-cold) echo "Main, cold" ;;
-  esac
-}
-
 bf=$(median base first_ms); bc=$(median base cpu_first_ms); bt=$(median base cpu_ms); bm=$(median base maxrss_kb)
 echo "start-up in a ${SIZE} window, medians of $RUNS interleaved rounds (settle ${SETTLE} s; load average $load_before before, $load_after after)"
 echo "first full screen: the first screen grab from which on every grab equals the settled screen on >= 99.5 % of the pixels that hold still over its last second"
@@ -131,6 +145,7 @@ row base
 for c in "${cases[@]}"; do row "$c"; done
 echo "targets (warm): first full screen <= 1.30 x the baseline, peak memory <= the baseline + 30 MB, menu and Main"
 echo "CPU to it: user+sys ms of all threads up to the first full screen; CPU total: until the program ended after the stop at ${SETTLE} s"
+echo "untimed runs before the rounds (until the folders held still):${warmups%,}"
 echo "for reference, not the target: the baseline drawing one textured pixel a frame peaks at $(mib "$(median base-draw maxrss_kb)") MB (a software GL builds its drawing pipeline for that)"
 if [ -s "$work/failed" ]; then
   echo "failed runs: $(sort "$work/failed" | uniq -c | tr '\n' ' ')"

@@ -64,7 +64,7 @@ secs() { awk -v t="$1" -v k="$tick" 'BEGIN{printf "%.2f", t / k}'; }
 
 # One case side by side; prints "CASE base_ticks game_ticks load".
 measure() { # CASE
-  local case=$1 scene=Main extra=() base game b0 g0 b1 g1 load
+  local case=$1 scene=Main extra=() base game b0 g0 b1 g1 load fps
   case "$case" in
     menu) scene=MainMenu ;;
     still) ;;
@@ -95,18 +95,21 @@ measure() { # CASE
   if grep -v '^INFO: ' "$work/game.out" | grep -q .; then
     echo "  game output ($case):" >&2; grep -v '^INFO: ' "$work/game.out" | head -10 | sed 's/^/    /' >&2
   fi
-  echo "$case $((b1 - b0)) $((g1 - g0)) $load"
+  # Frames a second the baseline presented over its whole run: under load it presents fewer and
+  # spends less, which makes every ratio larger.
+  fps=$(sed -n 's/^frames=\([0-9]*\) seconds=\([0-9.]*\)$/\1 \2/p' "$work/base.err" | awk '{printf "%.0f", $1 / $2}')
+  echo "$case $((b1 - b0)) $((g1 - g0)) $load ${fps:-?}"
 }
 
 ratio() { awk -v g="$2" -v b="$1" 'BEGIN{if (b > 0) printf "%.2f", g / b; else print "nan"}'; }
 target() { case "$1" in menu) echo "<= 1.20" ;; still) echo "<= 1.50" ;; play) echo "<= 2.50" ;; esac; }
 echo "CPU over ${WINDOW} s after ${WARMUP} s, a ${SIZE} window, beside sdl-baseline presenting every frame:"
-printf '  %-6s %10s %10s %7s %9s %6s\n' case "baseline s" "topple s" ratio target load
+printf '  %-6s %10s %10s %7s %9s %6s %9s\n' case "baseline s" "topple s" ratio target load "base fps"
 : >"$work/results"
 for ((r = 1; r <= RUNS; r++)); do
   for c in ${CASES//,/ }; do
-    read -r name bt gt load < <(measure "$c")
-    printf '  %-6s %10s %10s %7s %9s %6s\n' "$name" "$(secs "$bt")" "$(secs "$gt")" "$(ratio "$bt" "$gt")" "$(target "$name")" "$load"
+    read -r name bt gt load fps < <(measure "$c")
+    printf '  %-6s %10s %10s %7s %9s %6s %9s\n' "$name" "$(secs "$bt")" "$(secs "$gt")" "$(ratio "$bt" "$gt")" "$(target "$name")" "$load" "$fps"
     echo "$name $(ratio "$bt" "$gt")" >>"$work/results"
   done
 done

@@ -2,8 +2,9 @@
 # Prints a script (docs/script-and-trace.md) that keeps the game scene's level in play for SECONDS
 # (default 180) at 60 frames a second: every second the pointer is pressed, pulled back in five
 # moves and let go, aiming in turn at four angles (a press while the sling is not ready does
-# nothing), and the panels a won or lost level opens are closed by "Later" and "Retry", so the
-# same level starts again. Used by tools/measure-idle-cpu.sh for "a level in play".
+# nothing: the next ball comes some 4 s after a shot, so a shot flies about every 5 s), and the
+# panels a won or lost level opens are closed by "Later" and "Retry", so the same level starts
+# again (in a window: a shot at 0.8 s and 5.6 s, the win at 9.7 s, level 1 again at 10.5 s). Used by tools/measure-idle-cpu.sh for "a level in play".
 # Usage: tools/level-in-play.sh [SECONDS] > play.txt; topple --scene Main --script play.txt
 set -euo pipefail
 SECONDS_TO_PLAY=${1:-180}

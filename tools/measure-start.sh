@@ -124,18 +124,18 @@ load_after=$(cut -d' ' -f1-3 /proc/loadavg)
 
 # The median of field KEY over the runs of CASE.
 median() { # CASE KEY
-  grep -o "$2=[0-9.]*" "$work/res/$1" 2>/dev/null | cut -d= -f2 | sort -n |
+  grep -oE "(^| )$2=[0-9.]+" "$work/res/$1" 2>/dev/null | cut -d= -f2 | sort -n |
     awk '{a[NR]=$1} END {if (NR) print a[int((NR+1)/2)]; else print "nan"}'
 }
 # The middle half of field KEY over the runs of CASE: "p25-p75".
 spread() { # CASE KEY
-  grep -o "$2=[0-9.]*" "$work/res/$1" 2>/dev/null | cut -d= -f2 | sort -n |
+  grep -oE "(^| )$2=[0-9.]+" "$work/res/$1" 2>/dev/null | cut -d= -f2 | sort -n |
     awk '{a[NR]=$1} END {if (NR) printf "%.0f-%.0f", a[int((NR+3)/4)], a[int((3*NR+3)/4)]; else print "nan"}'
 }
 runs() { grep -c . "$work/res/$1" 2>/dev/null || true; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN{if (b > 0) printf "%.2f", a / b; else print "nan"}'; }
 mib() { awk -v k="$1" 'BEGIN{printf "%.1f", k / 1024}'; }
-bf=$(median base first_ms); bc=$(median base cpu_first_ms); bt=$(median base cpu_ms); bm=$(median base maxrss_kb)
+bf=$(median base first_ms); bc=$(median base cpu_first_ms); bm=$(median base maxrss_kb)
 echo "start-up in a ${SIZE} window, medians of $RUNS interleaved rounds (settle ${SETTLE} s; load average $load_before before, $load_after after)"
 echo "first full screen: the first screen grab from which on every grab equals the settled screen on >= 99.5 % of the pixels that hold still over its last second"
 printf '%-16s %5s %11s %12s %7s %9s %10s %7s %10s %10s %8s\n' "" runs "first (ms)" "middle half" ratio "compared" "CPU to it" ratio "CPU total" "peak (MB)" "vs base"
@@ -144,7 +144,7 @@ row() { # CASE
   f=$(median "$c" first_ms); cpu=$(median "$c" cpu_first_ms); t=$(median "$c" cpu_ms); m=$(median "$c" maxrss_kb)
   printf '%-16s %5s %11s %12s %7s %9s %10s %7s %10s %10s %8s\n' "$(label "$c")" "$(runs "$c")" "$f" "$(spread "$c" first_ms)" "$(ratio "$f" "$bf")" \
     "$(median "$c" compared)" "$cpu" "$(ratio "$cpu" "$bc")" "$t" "$(mib "$m")" \
-    "$([ "$c" = base ] && echo - || awk -v a="$m" -v b="$bm" 'BEGIN{printf "%+.1f", (a - b) / 1024}')"
+    "$(awk -v c="$c" -v a="$m" -v b="$bm" 'BEGIN{if (c == "base") print "-"; else printf "%+.1f", (a - b) / 1024}')"
 }
 row base
 for c in "${cases[@]}"; do row "$c"; done

@@ -1,10 +1,10 @@
-// Opens a 1280x720 window with a vsync renderer, clears and presents `frames` times (default 1),
-// then quits. With --seconds S it presents every frame for S seconds of wall time instead and
+// Opens a 1280x720 window (--size WxH: another) with a vsync renderer, clears and presents
+// `frames` times (default 1), then quits. With --seconds S it presents every frame for S seconds of wall time instead and
 // prints the frames presented on stderr ("frames=<n> seconds=<s>"): the yardstick of idle CPU.
 // With --draw it also draws one blended pixel of a texture each frame, as any game must: a
 // software GL builds its drawing pipeline for that, at a cost in time and memory that clearing
 // alone never pays (a reference for the start-up figures, not their yardstick).
-// Run as: sdl-baseline [--draw] [frames] | sdl-baseline --seconds S
+// Run as: sdl-baseline [--draw] [--size WxH] [frames | --seconds S]
 #include <SDL.h>
 #include <cstdio>
 #include <cstdlib>
@@ -12,18 +12,32 @@
 
 int main(int argc, char** argv)
 {
-    bool draw = argc > 1 && std::strcmp(argv[1], "--draw") == 0;
-    if (draw)
+    bool draw = false;
+    bool timed = false;
+    long frames = 1;
+    double seconds = 0.0;
+    int width = 1280;
+    int height = 720;
+    for (int i = 1; i < argc; ++i)
     {
-        --argc;
-        ++argv;
+        if (std::strcmp(argv[i], "--draw") == 0)
+            draw = true;
+        else if (std::strcmp(argv[i], "--size") == 0 && i + 1 < argc)
+        {
+            if (std::sscanf(argv[++i], "%dx%d", &width, &height) != 2 || width <= 0 || height <= 0)
+                return 2;
+        }
+        else if (std::strcmp(argv[i], "--seconds") == 0 && i + 1 < argc)
+        {
+            timed = true;
+            seconds = std::strtod(argv[++i], nullptr);
+        }
+        else
+            frames = std::strtol(argv[i], nullptr, 10);
     }
-    bool timed = argc > 2 && std::strcmp(argv[1], "--seconds") == 0;
-    long frames = !timed && argc > 1 ? std::strtol(argv[1], nullptr, 10) : 1;
-    double seconds = timed ? std::strtod(argv[2], nullptr) : 0.0;
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         return 1;
-    SDL_Window* w = SDL_CreateWindow("baseline", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, 1280, 720,
+    SDL_Window* w = SDL_CreateWindow("baseline", SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED, width, height,
                                      SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     SDL_Renderer* r = w ? SDL_CreateRenderer(w, -1, SDL_RENDERER_PRESENTVSYNC) : nullptr;
     if (!r)

@@ -24,6 +24,15 @@ ScreenBox Join(const ScreenBox& a, const ScreenBox& b)
             std::max(a.bottom, b.bottom)};
 }
 
+/// The one box round all of `boxes` (not empty).
+ScreenBox Around(const std::vector<ScreenBox>& boxes)
+{
+    ScreenBox all = boxes[0];
+    for (const ScreenBox& b : boxes)
+        all = Join(all, b);
+    return all;
+}
+
 /// Grown by `margin`, out to whole pixels and cut to the screen.
 ScreenBox Snapped(const ScreenBox& b, float margin, const ScreenBox& screen)
 {
@@ -146,10 +155,7 @@ FrameDamage UpdateShown(DrawList& shown, std::vector<ScreenBox>& shownBoxes, con
     // moves, make one box at once: joining them pair by pair would cost more than it saves).
     if (changed.size() > 4 * kMostAreas)
     {
-        ScreenBox all = changed[0];
-        for (const ScreenBox& b : changed)
-            all = Join(all, b);
-        changed = {all};
+        changed = {Around(changed)};
     }
     for (bool joined = true; joined;)
     {
@@ -166,10 +172,7 @@ FrameDamage UpdateShown(DrawList& shown, std::vector<ScreenBox>& shownBoxes, con
     }
     if (changed.size() > kMostAreas)
     {
-        ScreenBox all = changed[0];
-        for (const ScreenBox& b : changed)
-            all = Join(all, b);
-        changed = {all};
+        changed = {Around(changed)};
     }
     damage.areas = std::move(changed);
     return damage;

@@ -96,10 +96,22 @@ void Append(std::vector<Note>& to, const std::vector<Note>& more)
     to.insert(to.end(), more.begin(), more.end());
 }
 
-template <class T> std::vector<T> Twice(const std::vector<T>& v)
+/// The four sections' bars in order: A, B, A again and the break (which follows A's harmony).
+template <class T> std::vector<T> Form(const std::vector<T>& a, const std::vector<T>& b)
 {
-    std::vector<T> out = v;
-    out.insert(out.end(), v.begin(), v.end());
+    std::vector<T> out = a;
+    for (const auto* part : {&b, &a, &a})
+        out.insert(out.end(), part->begin(), part->end());
+    return out;
+}
+
+/// A shaker's eighths over every bar up to `toBar`: loud on the off-beats, soft on the beats.
+std::vector<Note> Eighths(size_t toBar, float offBeat, float onBeat)
+{
+    std::vector<Note> out;
+    for (size_t bar = 0; bar < toBar; ++bar)
+        for (int s = 0; s < 8; ++s)
+            out.push_back({bar * kBar + s * 0.5, 0.5, 0, s % 2 ? offBeat : onBeat});
     return out;
 }
 
@@ -120,12 +132,8 @@ Sound ChapterJungle()
                          "A4 B4 C5 E5 A5:2 C6:2  A5 G5 F5 E5 F5:2 A5:2  G5:2 F5 D5 B4:2 D5:2  G5:6 r:2 ";
     std::string calls = "r:4 G5 A5 G5 E5  D5:4 r:4  r:4 C6 B5 A5 G5  A5:4 r:4 "
                         "r:4 E5 G5 A5 C6  B5:2 G5:2 r:4  r:2 F5 G5 A5 B5 C6 D6  B5:4 G5:2 r:2 ";
-    std::vector<Chord> chords = a;
-    for (const auto& part : {b, a, a})
-        chords.insert(chords.end(), part.begin(), part.end());
-    std::vector<double> roots = aRoots;
-    for (const auto& part : {bRoots, aRoots, aRoots})
-        roots.insert(roots.end(), part.begin(), part.end());
+    std::vector<Chord> chords = Form(a, b);
+    std::vector<double> roots = Form(aRoots, bRoots);
 
     std::vector<Part> parts;
     // The flute sings A, B and the calls; in A' the marimba takes the theme.
@@ -145,11 +153,7 @@ Sound ChapterJungle()
     Append(kicks, Hits({0.0, 2.0}, 16, 24, 1.0f));
     Append(kicks, Hits({0.0, 2.0}, 28, 32, 0.9f));
     parts.push_back({Drum(KickVoice), kicks, 0.55f});
-    std::vector<Note> shakes;
-    for (size_t bar = 0; bar < 32; ++bar)
-        for (int s = 0; s < 8; ++s)
-            shakes.push_back({bar * kBar + s * 0.5, 0.5, 0, s % 2 ? 1.0f : 0.5f});
-    parts.push_back({Drum(Shaker), shakes, 0.12f});
+    parts.push_back({Drum(Shaker), Eighths(32, 1.0f, 0.5f), 0.12f});
     std::vector<Note> hi = Hits({0.75, 1.5, 3.5}, 0, 24, 0.8f), lo = Hits({2.5, 3.0}, 0, 24, 0.9f);
     Append(hi, Hits({0.5, 0.75, 1.5, 2.25, 3.0, 3.5, 3.75}, 24, 32, 0.8f));
     Append(lo, Hits({0.0, 1.0, 2.5, 3.25}, 24, 32, 0.9f));
@@ -176,12 +180,8 @@ Sound ChapterBreakable()
                          "G4 Bb4 D5 G5 F5:2 D5:2  F5 E5 D5 A4 D5:4  D5 F5 Bb5 D6 C6:2 Bb5:2  A5:6 r:2 ";
     std::string breakLine = "D6:2 r:6  r:4 Bb5 A5 F5 D5  E6:2 r:6  r:4 C6 B5 A5 E5 "
                             "D6:2 r:2 A5:2 r:2  F5:2 r:2 D5:4  E5 G5 C6 E6 r:4  C#6:4 E6:4 ";
-    std::vector<Chord> chords = a;
-    for (const auto& part : {b, a, a})
-        chords.insert(chords.end(), part.begin(), part.end());
-    std::vector<double> roots = aRoots;
-    for (const auto& part : {bRoots, aRoots, aRoots})
-        roots.insert(roots.end(), part.begin(), part.end());
+    std::vector<Chord> chords = Form(a, b);
+    std::vector<double> roots = Form(aRoots, bRoots);
 
     std::vector<Part> parts;
     std::vector<Note> lead = Line(themeA + themeB + themeA, 0.0, 0.5, 0.85f);
@@ -205,11 +205,7 @@ Sound ChapterBreakable()
     parts.push_back({Drum(KickVoice), kicks, 0.55f});
     std::vector<Note> knocks = Hits({1.0, 3.0}, 0, 32, 1.0f);
     parts.push_back({[](double, float, float v, uint32_t s) { return Bongo(kRate, 180.0, v, s); }, knocks, 0.3f});
-    std::vector<Note> shakes;
-    for (size_t bar = 0; bar < 32; ++bar)
-        for (int s = 0; s < 8; ++s)
-            shakes.push_back({bar * kBar + s * 0.5, 0.5, 0, s % 2 ? 0.9f : 0.4f});
-    parts.push_back({Drum(Shaker), shakes, 0.1f});
+    parts.push_back({Drum(Shaker), Eighths(32, 0.9f, 0.4f), 0.1f});
     Buffer loop = RenderLoop(kRate, bpm, 32 * kBar, parts);
     return LoopDone(Reverb(loop, kRate, 1.0f, 0.17f, true), 0.85f);
 }
@@ -230,12 +226,8 @@ Sound ChapterChrismas()
                          "A5 C6 E6 C6 A5:2 E5:2  F#5 A5 D6 F#6 E6:2 D6:2  D6:2 B5:2 G5:2 B5:2  G5:6 r:2 ";
     std::string farBells = "r:8  r:4 E6 D6 B5 G5  r:8  r:4 F#6 E6 D6 A5 "
                            "G6:4 D6:4  E6:4 B5:4  C6:2 E6:2 A6:4  F#6:8 ";
-    std::vector<Chord> chords = a;
-    for (const auto& part : {b, a, a})
-        chords.insert(chords.end(), part.begin(), part.end());
-    std::vector<double> roots = aRoots;
-    for (const auto& part : {bRoots, aRoots, aRoots})
-        roots.insert(roots.end(), part.begin(), part.end());
+    std::vector<Chord> chords = Form(a, b);
+    std::vector<double> roots = Form(aRoots, bRoots);
 
     std::vector<Part> parts;
     std::vector<Note> bells = Line(themeA + themeB + themeA, 0.0, 0.5, 0.8f);

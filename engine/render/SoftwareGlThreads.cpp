@@ -7,7 +7,7 @@
 namespace engine
 {
 
-static constexpr uint64_t kPixelsPerThread = 1280 * 720 / 2;
+static constexpr uint64_t kPixelsPerThread = 1280 * 720 / 3;
 
 unsigned SoftwareGlThreadsFor(uint64_t pixels, unsigned cores)
 {

@@ -166,23 +166,48 @@ void SdlRenderSystem::DrawFrame(const DrawList& list, Color clear)
     // Bars (only past the widest shape) stay black; the screen itself takes the camera's colour.
     // Without bars clearing to that colour saves painting a screen-sized rectangle.
     bool bars = HasBars(sx, sy);
-    SDL_Color c = ToSdlColor(bars ? Color{0.0f, 0.0f, 0.0f, 1.0f} : Color{clear.r, clear.g, clear.b, 1.0f});
-    SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, 255);
-    SDL_RenderClear(m_renderer);
+    Vec2 screen = Screen::Size();
+    // An opaque sprite over the whole screen (a level's backdrop) hides the background colour
+    // and everything drawn before it.
+    size_t from = CoveringItem(list, {0.0f, 0.0f, screen.x, screen.y}, sx, sy);
+    bool hidden = from < list.items.size();
+    if (bars || !hidden)
+    {
+        SDL_Color c = ToSdlColor(bars ? Color{0.0f, 0.0f, 0.0f, 1.0f} : Color{clear.r, clear.g, clear.b, 1.0f});
+        SDL_SetRenderDrawColor(m_renderer, c.r, c.g, c.b, 255);
+        SDL_RenderClear(m_renderer);
+    }
     SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
     m_geometry.Clear();
-    if (bars)
+    if (bars && !hidden)
     {
-        Vec2 screen = Screen::Size();
         m_geometry.AddRect(screen * 0.5f, screen, 0.0f, {clear.r, clear.g, clear.b, 1.0f});
         CountFill({0.0f, 0.0f, screen.x, screen.y}, nullptr);
     }
-    DrawItems(list, nullptr, sx, sy);
+    DrawItems(list, nullptr, hidden ? from : 0, sx, sy);
 }
 
-void SdlRenderSystem::DrawItems(const DrawList& list, const ScreenBox* area, float sx, float sy)
+size_t SdlRenderSystem::CoveringItem(const DrawList& list, const ScreenBox& area, float sx, float sy)
 {
-    for (size_t i = 0; i < list.items.size(); ++i)
+    for (size_t i = list.items.size(); i-- > 0;)
+    {
+        const DrawItem& item = list.items[i];
+        if (item.kind != DrawItem::Kind::Sprite || item.rotation != 0.0f || item.fill < 1.0f ||
+            ToSdlColor(item.color).a != 255)
+            continue;
+        ScreenBox box = i < m_shownBoxes.size() ? m_shownBoxes[i] : ItemBox(item);
+        if (box.left > area.left || box.top > area.top || box.right < area.right || box.bottom < area.bottom)
+            continue;
+        bool opaque = false;
+        if (m_sprites.Get(item.sprite, item.size.x * sx, item.size.y * sy, m_frames, &opaque) && opaque)
+            return i;
+    }
+    return list.items.size();
+}
+
+void SdlRenderSystem::DrawItems(const DrawList& list, const ScreenBox* area, size_t from, float sx, float sy)
+{
+    for (size_t i = from; i < list.items.size(); ++i)
     {
         const DrawItem& item = list.items[i];
         if (area && i < m_shownBoxes.size() && !m_shownBoxes[i].Overlaps(*area))
@@ -237,7 +262,7 @@ bool SdlRenderSystem::DrawChanges(const FrameDamage& damage, Color clear, float 
         SDL_RenderClear(m_renderer);
         SDL_SetRenderDrawBlendMode(m_renderer, SDL_BLENDMODE_BLEND);
         m_geometry.Clear();
-        DrawItems(m_shown, nullptr, sx, sy);
+        DrawItems(m_shown, nullptr, 0, sx, sy);
         m_composedValid = true;
     }
     else
@@ -265,10 +290,16 @@ void SdlRenderSystem::DrawAreas(const DrawList& list, const FrameDamage& damage,
                       static_cast<int>(area.right - area.left), static_cast<int>(area.bottom - area.top)};
         SDL_RenderSetClipRect(m_renderer, &clip);
         m_geometry.Clear();
-        m_geometry.AddRect({(area.left + area.right) * 0.5f, (area.top + area.bottom) * 0.5f},
-                           {area.right - area.left, area.bottom - area.top}, 0.0f, opaque);
-        CountFill(area, nullptr);
-        DrawItems(list, &area, sx, sy);
+        // What an opaque sprite over the whole area hides is not drawn again.
+        size_t from = CoveringItem(list, area, sx, sy);
+        if (from == list.items.size())
+        {
+            from = 0;
+            m_geometry.AddRect({(area.left + area.right) * 0.5f, (area.top + area.bottom) * 0.5f},
+                               {area.right - area.left, area.bottom - area.top}, 0.0f, opaque);
+            CountFill(area, nullptr);
+        }
+        DrawItems(list, &area, from, sx, sy);
     }
     SDL_RenderSetClipRect(m_renderer, nullptr);
 }
@@ -463,7 +494,8 @@ void SdlRenderSystem::DrawSprite(const DrawItem& item, float scaleX, float scale
     float fill = std::clamp(item.fill, 0.0f, 1.0f);
     if (fill <= 0.0f || item.size.x <= 0.0f || item.size.y <= 0.0f)
         return;
-    SDL_Texture* texture = m_sprites.Get(item.sprite, item.size.x * scaleX, item.size.y * scaleY, m_frames);
+    bool opaque = false;
+    SDL_Texture* texture = m_sprites.Get(item.sprite, item.size.x * scaleX, item.size.y * scaleY, m_frames, &opaque);
     if (!texture)
     {
         m_geometry.AddRect(item.center, item.size, item.rotation, {1.0f, 0.0f, 1.0f, item.color.a});
@@ -473,6 +505,9 @@ void SdlRenderSystem::DrawSprite(const DrawItem& item, float scaleX, float scale
     int tw = 0, th = 0;
     SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th);
     SDL_Color tint = ToSdlColor(item.color);
+    // Blending a fully opaque picture at full alpha gives its own pixels: a software GL skips the
+    // read and mix of every pixel under it.
+    SDL_SetTextureBlendMode(texture, opaque && tint.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(texture, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(texture, tint.a);
     // A partial fill shows the left part of the image as seen, turning about the full image's centre.

@@ -46,8 +46,12 @@ protected:
 private:
     /// Draws `list` whole, straight onto the window.
     void DrawFrame(const DrawList& list, Color clear);
-    /// Draws the items of `list` that touch `area` (every item without one) over what is there.
-    void DrawItems(const DrawList& list, const ScreenBox* area, float sx, float sy);
+    /// Draws the items of `list` from `from` on that touch `area` (every item without one) over
+    /// what is there.
+    void DrawItems(const DrawList& list, const ScreenBox* area, size_t from, float sx, float sy);
+    /// The last item of `list` that hides all of `area`: an unturned, whole, fully opaque sprite
+    /// over it (nothing under it shows); the list's size when none does.
+    size_t CoveringItem(const DrawList& list, const ScreenBox& area, float sx, float sy);
     /// Brings the window up to the shown frame by drawing only its changed parts, in place or
     /// through the composed screen; false, leaving the window alone, when most of the screen
     /// changed or neither way is open (yet).

@@ -162,6 +162,7 @@ void SdlSpriteCache::RasteriseRequested(uint64_t frame, const std::function<void
         SDL_Rect rect;
         SDL_Surface* surface = nullptr;
         std::string error;
+        bool opaque = false;
     };
     std::vector<Part> parts;
     size_t threads = m_pool.Workers() + 1;
@@ -175,7 +176,7 @@ void SdlSpriteCache::RasteriseRequested(uint64_t frame, const std::function<void
         for (size_t b = 0; b < bands; ++b)
         {
             int top = static_cast<int>(p.h * b / bands), bottom = static_cast<int>(p.h * (b + 1) / bands);
-            parts.push_back({i, {0, top, p.w, bottom - top}, nullptr, {}});
+            parts.push_back({i, {0, top, p.w, bottom - top}, nullptr, {}, false});
         }
     }
     std::stable_sort(parts.begin(), parts.end(),
@@ -200,11 +201,13 @@ void SdlSpriteCache::RasteriseRequested(uint64_t frame, const std::function<void
             }
             if (!part.surface)
                 part.error = IMG_GetError(); // SDL's error text is per thread
+            else
+                part.opaque = AllOpaque(part.surface);
         },
         [&](size_t i)
         {
             Part& part = parts[i];
-            Upload(m_pending[part.sprite], part.rect, part.surface, part.error);
+            Upload(m_pending[part.sprite], part.rect, part.surface, part.error, part.opaque);
             part.surface = nullptr;
         },
         meanwhile);
@@ -234,13 +237,15 @@ void SdlSpriteCache::RasteriseRequested(uint64_t frame, const std::function<void
         // A fresh slot, or a hash collision: the newer raster takes the slot.
         if (r.texture)
             SDL_DestroyTexture(r.texture);
-        r = {p.texture, p.name, p.w, p.h, frame};
+        r = {p.texture, p.name, p.w, p.h, frame, p.opaque};
     }
     m_pending.clear();
 }
 
-void SdlSpriteCache::Upload(Pending& p, const SDL_Rect& rect, SDL_Surface* surface, const std::string& error)
+void SdlSpriteCache::Upload(Pending& p, const SDL_Rect& rect, SDL_Surface* surface, const std::string& error,
+                            bool opaque)
 {
+    p.opaque = p.opaque && opaque;
     // Main thread: the part goes into the sprite's texture as soon as it is ready, and its pixels go.
     if (!surface || p.failed || !m_renderer)
     {
@@ -276,8 +281,10 @@ void SdlSpriteCache::Upload(Pending& p, const SDL_Rect& rect, SDL_Surface* surfa
     SDL_FreeSurface(surface);
 }
 
-SDL_Texture* SdlSpriteCache::Get(const std::string& name, float pixelW, float pixelH, uint64_t frame)
+SDL_Texture* SdlSpriteCache::Get(const std::string& name, float pixelW, float pixelH, uint64_t frame, bool* opaque)
 {
+    if (opaque)
+        *opaque = false;
     Source& s = Load(name);
     if (!s.svg)
         LoadPng(name, s);
@@ -297,7 +304,26 @@ SDL_Texture* SdlSpriteCache::Get(const std::string& name, float pixelW, float pi
             return nullptr;
     }
     r->lastUsed = frame;
+    if (opaque)
+        *opaque = r->opaque;
     return r->texture;
+}
+
+bool SdlSpriteCache::AllOpaque(const SDL_Surface* surface)
+{
+    if (!surface || surface->format->BytesPerPixel != 4)
+        return false;
+    const Uint32 alpha = surface->format->Amask;
+    if (alpha == 0)
+        return true;
+    for (int y = 0; y < surface->h; ++y)
+    {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x)
+            if ((row[x] & alpha) != alpha)
+                return false;
+    }
+    return true;
 }
 
 void SdlSpriteCache::Trim(uint64_t frame)

@@ -49,8 +49,11 @@ public:
     /// made again when next asked for.
     void RasteriseRequested(uint64_t frame, const std::function<void()>& meanwhile = {});
     /// The texture of `name` for drawing over `pixelW` x `pixelH` output pixels, or nullptr;
-    /// rasterised on the spot when it was not requested.
-    SDL_Texture* Get(const std::string& name, float pixelW, float pixelH, uint64_t frame);
+    /// rasterised on the spot when it was not requested. `opaque`, when given, says whether every
+    /// pixel of the texture is fully opaque (an SVG's raster; a PNG counts as not).
+    SDL_Texture* Get(const std::string& name, float pixelW, float pixelH, uint64_t frame, bool* opaque = nullptr);
+    /// Whether every pixel of a 32-bit surface is fully opaque (false for other formats).
+    static bool AllOpaque(const SDL_Surface* surface);
     /// Frees rasterisations not used for a while (call once per frame).
     void Trim(uint64_t frame);
     /// Forgets everything (the sprite folder changed).
@@ -78,6 +81,7 @@ private:
         const std::string* name = nullptr; ///< key of the source map (stable)
         int w = 0, h = 0;
         uint64_t lastUsed = 0;
+        bool opaque = false; ///< every pixel fully opaque: drawn at full alpha it needs no blending
     };
     struct Pending
     {
@@ -87,6 +91,7 @@ private:
         uint64_t key = 0;
         int w = 0, h = 0;
         SDL_Texture* texture = nullptr;
+        bool opaque = true; ///< every part uploaded so far is fully opaque
         bool failed = false;
         std::string error;
     };
@@ -98,7 +103,7 @@ private:
     Raster* Find(const std::string& name, uint64_t key, int w, int h);
     /// Puts a rasterised part (`rect` of the sprite) into the sprite's texture and frees it; a
     /// part that failed (no surface, `error` says why) fails the sprite.
-    void Upload(Pending& p, const SDL_Rect& rect, SDL_Surface* surface, const std::string& error);
+    void Upload(Pending& p, const SDL_Rect& rect, SDL_Surface* surface, const std::string& error, bool opaque);
     SDL_Renderer* m_renderer;
     std::function<std::string(const std::string&)> m_resolve;
     WorkerPool m_pool;

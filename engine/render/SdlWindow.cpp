@@ -4,6 +4,7 @@
 #include "engine/render/DrawList.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SdlRenderSystem.h"
+#include "engine/render/SoftwareGlThreads.h"
 #include "engine/render/SvgImage.h"
 #include <SDL.h>
 #include <SDL_image.h>
@@ -49,6 +50,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, const std::str
         Log::Line(std::string("no window: ") + SDL_GetError());
         return nullptr;
     }
+    // A software GL gets the rasterising threads the largest window it may draw needs: the desktop.
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0)
+        LimitSoftwareGlThreads(static_cast<uint64_t>(desktop.w) * static_cast<uint64_t>(desktop.h));
     auto context = std::make_shared<SdlContext>();
     context->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                        height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);

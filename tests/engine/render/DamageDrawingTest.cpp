@@ -3,6 +3,8 @@
 #include "engine/render/SdlRenderSystem.h"
 #include <SDL.h>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -83,12 +85,29 @@ struct Canvas
 };
 
 /// The frame drawn whole by a backend that has drawn nothing before.
-int DifferencesFromWhole(const Canvas& drawn, int n)
+int DifferencesFromWhole(const Canvas& drawn, int n, DrawList (*frame)(int) = Frame, const std::string& sprites = {})
 {
     Canvas whole;
     MemoryBackend backend(whole.context);
-    backend.Present(Frame(n), kSky);
+    if (!sprites.empty())
+        backend.SetSpriteDirectory(sprites);
+    backend.Present(frame(n), kSky);
     return drawn.Differences(whole);
+}
+
+/// Frame `n` of a level: a red box that an opaque backdrop sprite bigger than the screen hides,
+/// the backdrop moving sideways with the view, and a box sliding over it.
+DrawList BackdropFrame(int n)
+{
+    DrawList list;
+    list.Add(Box({300.0f, 300.0f}, {100.0f, 100.0f}, {1.0f, 0.0f, 0.0f, 1.0f}));
+    DrawItem backdrop;
+    backdrop.sprite = "backdrop";
+    backdrop.center = {640.0f - 3.5f * static_cast<float>(n / 2), 360.0f};
+    backdrop.size = {1500.0f, 760.0f};
+    list.Add(backdrop);
+    list.Add(Box({250.0f + 37.0f * static_cast<float>(n), 320.0f}, {90.0f, 60.0f}, {1.0f, 0.3f, 0.0f, 0.6f}));
+    return list;
 }
 
 } // namespace
@@ -128,4 +147,32 @@ TEST(DamageDrawingTest, ALostBackBufferGetsTheComposedScreenAndShowsTheWholeFram
         // What a lost buffer may hold when the next frame begins.
         std::memset(canvas.surface->pixels, 0x5a, static_cast<size_t>(canvas.surface->pitch) * 720);
     }
+}
+
+TEST(DamageDrawingTest, WhatAnOpaqueBackdropHidesIsNeverDrawnAndTheFrameStaysTheSame)
+{
+    std::filesystem::path dir = std::filesystem::temp_directory_path() /
+                                ("topple-backdrop-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "backdrop.svg")
+        << R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="300" height="152" viewBox="0 0 300 152">
+  <rect width="300" height="152" fill="#3070c0"/><circle cx="150" cy="76" r="60" fill="#e0c040"/></svg>)svg";
+    Canvas canvas;
+    MemoryBackend backend(canvas.context);
+    backend.SetSpriteDirectory(dir.string());
+    // The backdrop moves every other frame (drawn whole); in between, once the first frames have
+    // found that the buffer keeps its pixels, only the box's parts are drawn again, over the
+    // backdrop and not the sky.
+    for (int n = 0; n < 10; ++n)
+    {
+        auto before = backend.Cost();
+        backend.Present(BackdropFrame(n), kSky);
+        auto after = backend.Cost();
+        ASSERT_EQ(DifferencesFromWhole(canvas, n, BackdropFrame, dir.string()), 0) << "frame " << n;
+        // Neither the sky nor the red box under the backdrop is painted: a whole frame is the
+        // backdrop's screen and the box, a frame that moves only the box much less.
+        EXPECT_LT(after.screens - before.screens, n % 2 && n >= 5 ? 0.05 : 1.01) << "frame " << n;
+        EXPECT_NE(canvas.Pixel(300, 300), SDL_MapRGB(canvas.surface->format, 255, 0, 0)) << "frame " << n;
+    }
+    std::filesystem::remove_all(dir);
 }

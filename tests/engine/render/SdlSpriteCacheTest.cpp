@@ -163,6 +163,24 @@ TEST_F(SdlSpriteCacheTest, SpritesRasterisedTogetherOnWorkersMatchOnesMadeAlone)
     }
 }
 
+TEST_F(SdlSpriteCacheTest, ARasterIsOpaqueOnlyWhenEveryPixelOfEveryBandIs)
+{
+    SdlSpriteCache cache(renderer, Resolver(), 3);
+    cache.SetSizeLimit(1280, 720);
+    // The background fills its whole picture (made in bands); the ball leaves its corners clear.
+    for (auto [name, w, h, opaque] : {std::tuple{"background", 1900.0f, 950.0f, true},
+                                      {"background", 40.0f, 20.0f, true},
+                                      {"ball", 60.0f, 60.0f, false}})
+    {
+        bool got = !opaque;
+        ASSERT_NE(cache.Get(name, w, h, 1, &got), nullptr) << name;
+        EXPECT_EQ(got, opaque) << name << " " << w;
+    }
+    bool got = true;
+    EXPECT_EQ(cache.Get("missing", 5.0f, 5.0f, 1, &got), nullptr);
+    EXPECT_FALSE(got);
+}
+
 TEST_F(SdlSpriteCacheTest, SpritesAskedForBeforeThereIsARendererComeOutOnceOneIsSetMeanwhile)
 {
     std::vector<std::string> lines;

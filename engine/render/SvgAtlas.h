@@ -18,8 +18,9 @@ struct SvgAtlas
         const SvgImage* image = nullptr;
         int w = 0, h = 0;
     };
-    /// Lays `entries` out in rows (tallest first) no wider than `width` or the widest entry.
-    static SvgAtlas Make(const std::vector<Entry>& entries, int width = 2048);
+    /// Lays `entries` out in rows (tallest first) no wider than `width` or the widest entry,
+    /// whichever is wider. Rows as wide as the widest entry (a background) leave least empty.
+    static SvgAtlas Make(const std::vector<Entry>& entries, int width = 0);
 
     int width = 0, height = 0;
     /// Where each entry's pixels are, in the order given; w = 0 for one left out.

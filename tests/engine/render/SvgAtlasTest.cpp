@@ -24,6 +24,7 @@ TEST(SvgAtlasTest, EveryImageGetsAPlaceOfItsOwnSizeInsideTheWhole)
         {{{&box, 1280, 720}, {&box, 575, 204}, {&box, 323, 204}, {&box, 323, 204}, {&box, 36, 36}}, 2048},
         {{{&box, 300, 10}, {&box, 300, 20}, {&box, 300, 30}}, 500}, // one a row
         {{{&box, 2400, 1080}, {&box, 50, 50}}, 2048},               // wider than the rows
+        {{{&box, 1280, 720}, {&box, 700, 200}, {&box, 700, 100}}, 0}, // rows as wide as the widest
         {{{&noBox, 40, 40}, {&box, 0, 12}, {nullptr, 5, 5}, {&box, 7, 9}}, 2048},
     };
     for (const Case& c : cases)

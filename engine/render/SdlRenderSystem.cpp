@@ -148,6 +148,9 @@ void SdlRenderSystem::Present(const DrawList& list, Color clear)
         DrawMarker(sx, sy);
     }
     SDL_RenderPresent(m_renderer);
+    // A sprite drawn from another size of it is drawn again at its own in the next frame.
+    if (m_sprites.StandingIn())
+        m_context->redraw = true;
     m_sprites.Trim(m_frames);
     m_text.Trim(m_frames);
 }

@@ -203,6 +203,7 @@ void SdlSpriteCache::RasteriseRequestedInBrowser(uint64_t frame, const std::func
 
 bool SdlSpriteCache::Waiting(uint64_t frame)
 {
+    m_stand = false;
     if (m_browser.handle < 0)
         return false;
     BrowserSvgRaster::State state = BrowserSvgRaster::Poll(m_browser.handle);
@@ -240,7 +241,26 @@ bool SdlSpriteCache::Waiting(uint64_t frame)
     Keep(done, frame);
     m_pending.insert(m_pending.end(), again.begin(), again.end());
     RasteriseRequested(frame);
+    // The frame that shows them may ask for other sizes of the same sprites (something scaling
+    // in): those it draws from the size it has, and they are made in the next frame.
+    m_stand = true;
     return false;
+}
+
+const SdlSpriteCache::Raster* SdlSpriteCache::StandIn(const std::string& name, int w, int h) const
+{
+    // The smallest raster at least as big, else the biggest: the least blur.
+    const Raster* best = nullptr;
+    auto bigger = [&](const Raster& r) { return r.w >= w && r.h >= h; };
+    for (const auto& [key, r] : m_rasters)
+    {
+        if (*r.name != name)
+            continue;
+        if (!best || (bigger(r) && (!bigger(*best) || r.w * r.h < best->w * best->h)) ||
+            (!bigger(r) && !bigger(*best) && r.w * r.h > best->w * best->h))
+            best = &r;
+    }
+    return best;
 }
 
 void SdlSpriteCache::DropBrowserBatch()
@@ -255,6 +275,31 @@ void SdlSpriteCache::DropBrowserBatch()
 
 void SdlSpriteCache::RasteriseRequested(uint64_t frame, const std::function<void()>& meanwhile)
 {
+    if (m_stand)
+    {
+        // Sprites with another size to stand in wait for the next frame.
+        std::vector<Pending> later;
+        std::erase_if(m_pending,
+                      [&](const Pending& p)
+                      {
+                          if (!StandIn(*p.name, p.w, p.h))
+                              return false;
+                          later.push_back(p);
+                          return true;
+                      });
+        if (m_pending.empty())
+        {
+            m_pending = std::move(later);
+            if (meanwhile)
+                meanwhile();
+            return;
+        }
+        m_stand = false; // the rest are made as always
+        RasteriseRequested(frame, meanwhile);
+        m_stand = true;
+        m_pending.insert(m_pending.end(), later.begin(), later.end());
+        return;
+    }
     if (m_pending.empty())
         return;
     // Every sprite becomes one or more bands of rows; the biggest bands go first so that the
@@ -401,6 +446,9 @@ SDL_Texture* SdlSpriteCache::Get(const std::string& name, float pixelW, float pi
         Request(name, pixelW, pixelH);
         RasteriseRequested(frame);
         r = Find(name, key, size.x, size.y);
+        if (!r && m_stand)
+            if (const Raster* standIn = StandIn(name, size.x, size.y))
+                return standIn->texture;
         if (!r)
             return nullptr;
     }

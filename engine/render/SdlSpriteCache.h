@@ -58,6 +58,10 @@ public:
     /// Once they are in, uploads them and says false; a raster the browser failed, or one that
     /// took more than a few seconds of frames, is made here instead (with SDL_image).
     bool Waiting(uint64_t frame);
+    /// Whether some sprite of the frame is drawn from another size of it (in the frame the
+    /// browser's sprites came in, until the next Waiting call): the next frame should be drawn
+    /// whole, with the right sizes.
+    bool StandingIn() const { return m_stand; }
     /// The texture of `name` for drawing over `pixelW` x `pixelH` output pixels, or nullptr;
     /// rasterised on the spot when it was not requested.
     SDL_Texture* Get(const std::string& name, float pixelW, float pixelH, uint64_t frame);
@@ -115,6 +119,8 @@ private:
     bool Asked(const std::string& name, uint64_t key, int w, int h) const;
     /// Lets the browser's batch go, its sprites unmade.
     void DropBrowserBatch();
+    /// Another size of `name` to draw for w x h this frame, or nullptr.
+    const Raster* StandIn(const std::string& name, int w, int h) const;
     SDL_Renderer* m_renderer;
     std::function<std::string(const std::string&)> m_resolve;
     WorkerPool m_pool;
@@ -133,6 +139,7 @@ private:
         uint64_t polls = 0;
     };
     BrowserBatch m_browser;
+    bool m_stand = false; ///< the frame the browser's sprites came in: other sizes stand in
 };
 
 } // namespace engine

@@ -17,6 +17,7 @@ struct Frames
 {
     std::function<bool()> step;
     std::function<bool()> still;
+    std::function<bool()> presented;
     std::function<void()> end;
     bool drawn = false;
     int stillFrames = 0;
@@ -46,9 +47,11 @@ void OneFrame(void* arg)
     if (frames->step())
     {
         // The page's tests and its loading screen wait for this line in the console.
-        if (!frames->drawn)
+        if (!frames->drawn && frames->presented())
+        {
             std::puts("topple: first frame drawn");
-        frames->drawn = true;
+            frames->drawn = true;
+        }
         Pace(*frames);
         return;
     }
@@ -57,10 +60,11 @@ void OneFrame(void* arg)
 }
 } // namespace
 
-void RunInBrowser(std::function<bool()> step, std::function<bool()> still, std::function<void()> end)
+void RunInBrowser(std::function<bool()> step, std::function<bool()> still, std::function<bool()> presented,
+                  std::function<void()> end)
 {
     // Lives as long as the page: the loop's callback holds it.
-    auto* frames = new Frames{std::move(step), std::move(still), std::move(end)};
+    auto* frames = new Frames{std::move(step), std::move(still), std::move(presented), std::move(end)};
     // 0 frames a second: requestAnimationFrame. Simulating an endless loop leaves this function
     // (and the caller's) without returning, as the desktop's loop does.
     emscripten_set_main_loop_arg(OneFrame, frames, 0, 1);

@@ -9,7 +9,9 @@ namespace app
 /// `end` runs once. While `still` says frame after frame that nothing changed (a menu at rest),
 /// the frames come from a 30 a second timer instead, so a resting game costs the phone less than a
 /// page that only asks for animation frames; the first frame that changes anything brings the
-/// animation frames back. Never returns: what the frames use must live on the heap.
-[[noreturn]] void RunInBrowser(std::function<bool()> step, std::function<bool()> still, std::function<void()> end);
+/// animation frames back. `presented` says whether a frame has reached the screen yet: the page's
+/// loading screen stays until then. Never returns: what the frames use must live on the heap.
+[[noreturn]] void RunInBrowser(std::function<bool()> step, std::function<bool()> still,
+                               std::function<bool()> presented, std::function<void()> end);
 
 } // namespace app

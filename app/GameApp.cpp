@@ -216,7 +216,7 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     // The page keeps the game: the session lives as long as it does.
     Session* kept = session.release();
     RunInBrowser([kept] { return kept->loop->Step(); }, [kept] { return kept->loop->LastFrameStill(); },
-                 [kept] { EndGame(*kept); });
+                 [kept] { return kept->loop->AnyFramePresented(); }, [kept] { EndGame(*kept); });
 #else
     // The window's icon (an SVG rasterised on this thread) waits until the first frame is up.
     auto showIcon = [&] { window->SetIcon(contentDir + "/icon.svg"); };

@@ -22,10 +22,14 @@ GameLoop::GameLoop(engine::Engine& engine, engine::SdlWindow* window, std::vecto
 
 bool GameLoop::Step()
 {
-    // What start-up put off until the first frame was drawn (a new store's file) is done before
-    // the second, even in a run that ends after one frame.
-    if (m_frame == 2)
+    // What start-up put off until the first frame was on the screen (a new store's file) is done
+    // in the frame after it, even in a run that ends after one frame. (A browser may run a few
+    // frames before it presents one: the first screen's sprites come in between.)
+    if (!m_openingFinished && m_frame >= 2 && AnyFramePresented())
+    {
+        m_openingFinished = true;
         m_engine.GetPrefs().FinishOpening();
+    }
     if (m_frames >= 0 && m_frame > m_frames)
         return false;
     float seconds = kHeadlessFrameSeconds;
@@ -60,6 +64,11 @@ bool GameLoop::Step()
     m_still = !input && m_engine.GetRender().FramesPresented() == presented && !m_engine.GetInput().IsHeld();
     // The game asked to quit (Back on the menu's home page): that frame was the last.
     return !m_engine.IsQuitRequested();
+}
+
+bool GameLoop::AnyFramePresented() const
+{
+    return m_engine.GetRender().FramesPresented() > 0;
 }
 
 } // namespace app

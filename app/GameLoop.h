@@ -29,6 +29,8 @@ public:
     /// Whether the last frame changed nothing the player sees or does: it took no event, presented
     /// nothing and no pointer is held. A browser may then call Step less often.
     bool LastFrameStill() const { return m_still; }
+    /// Whether a frame has been presented yet (a browser waits for the first screen's sprites).
+    bool AnyFramePresented() const;
 
     /// In a window too, each frame steps the game 1/60 s, whatever time passed (`--fixed-step`): a
     /// script then plays as it does headless, on any machine and in a browser.
@@ -49,6 +51,7 @@ private:
     std::optional<FrameTimes> m_times;
     bool m_fixedStep = false;
     bool m_still = false;
+    bool m_openingFinished = false;
 };
 
 } // namespace app

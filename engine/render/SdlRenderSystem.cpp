@@ -103,7 +103,9 @@ void SdlRenderSystem::Prepare(Scene& scene, const std::function<void()>& meanwhi
         texts.get();
         PrepareTexts(list, OutputScale().y);
     };
-    m_sprites.RasteriseRequested(m_frames, whileRasterising);
+    // A browser rasterises them itself, faster, and hands them over in a later frame: no frame is
+    // presented until they are in, so the first one shown is whole.
+    m_sprites.RasteriseRequestedInBrowser(m_frames, whileRasterising);
     if (!ran)
         whileRasterising();
     if (texts.valid())
@@ -113,7 +115,7 @@ void SdlRenderSystem::Prepare(Scene& scene, const std::function<void()>& meanwhi
 void SdlRenderSystem::Present(const DrawList& list, Color clear)
 {
     AttachRenderer();
-    if (!m_renderer)
+    if (!m_renderer || m_sprites.Waiting(m_frames))
         return;
     // A still screen costs nothing: no drawing, no present, and the caches keep their age.
     bool asked = m_context->redraw;
@@ -146,6 +148,9 @@ void SdlRenderSystem::Present(const DrawList& list, Color clear)
         DrawMarker(sx, sy);
     }
     SDL_RenderPresent(m_renderer);
+    // A sprite drawn from another size of it is drawn again at its own in the next frame.
+    if (m_sprites.StandingIn())
+        m_context->redraw = true;
     m_sprites.Trim(m_frames);
     m_text.Trim(m_frames);
 }

@@ -32,7 +32,9 @@ public:
     bool SaveScreenshot(const std::string& path) override;
     /// Rasterises the sprites `scene` shows (at the scale the window's renderer has or will have)
     /// on the sprite workers while `meanwhile` runs; then, once there is a renderer, uploads them,
-    /// warms the renderer up and renders the scene's texts.
+    /// warms the renderer up and renders the scene's texts. In a browser the browser rasterises
+    /// them (SdlSpriteCache::RasteriseRequestedInBrowser) once the page hands control back to it, and
+    /// frames are presented only once they are in.
     void Prepare(Scene& scene, const std::function<void()>& meanwhile) override;
     uint64_t FramesPresented() const override { return m_frames; }
     DrawCost Cost() const override;

@@ -1,5 +1,7 @@
 #include "engine/render/SdlSpriteCache.h"
 #include "engine/core/Log.h"
+#include "engine/render/BrowserSvgRaster.h"
+#include "engine/render/SvgAtlas.h"
 #include <SDL_image.h>
 #include <algorithm>
 #include <atomic>
@@ -17,6 +19,9 @@ static constexpr int kMaxPixels = 4096;
 /// than there are threads to rasterise them.
 static constexpr int kPartPixels = 96 * 1024;
 static constexpr uint64_t kStoredPerTrim = 16ull << 20;
+/// Frames to wait for the browser's raster before making its sprites here (some 5 s at 60 fps; a
+/// hidden page runs no frames, so it does not count).
+static constexpr uint64_t kBrowserWaitFrames = 300;
 
 SdlSpriteCache::SdlSpriteCache(SDL_Renderer* renderer, std::function<std::string(const std::string&)> resolve,
                                unsigned workers)
@@ -31,6 +36,7 @@ SdlSpriteCache::~SdlSpriteCache()
 
 void SdlSpriteCache::Clear()
 {
+    DropBrowserBatch();
     for (auto& [key, r] : m_rasters)
         SDL_DestroyTexture(r.texture);
     m_rasters.clear();
@@ -136,11 +142,8 @@ void SdlSpriteCache::Request(const std::string& name, float pixelW, float pixelH
         return;
     SDL_Point size = RasterSize(pixelW, pixelH, m_limitW, m_limitH);
     uint64_t key = Key(name, size.x, size.y);
-    if (Find(name, key, size.x, size.y))
+    if (Find(name, key, size.x, size.y) || Asked(name, key, size.x, size.y))
         return;
-    for (const Pending& p : m_pending)
-        if (p.key == key && *p.name == name && p.w == size.x && p.h == size.y)
-            return;
     Pending& p = m_pending.emplace_back();
     p.name = &m_sources.find(name)->first;
     p.image = &s.image;
@@ -150,8 +153,153 @@ void SdlSpriteCache::Request(const std::string& name, float pixelW, float pixelH
     p.h = size.y;
 }
 
+bool SdlSpriteCache::Asked(const std::string& name, uint64_t key, int w, int h) const
+{
+    for (const auto* list : {&m_pending, &m_browser.sprites})
+        for (const Pending& p : *list)
+            if (p.key == key && *p.name == name && p.w == w && p.h == h)
+                return true;
+    return false;
+}
+
+void SdlSpriteCache::RasteriseRequestedInBrowser(uint64_t frame, const std::function<void()>& meanwhile)
+{
+    if (!BrowserSvgRaster::kAvailable || m_browser.handle >= 0)
+    {
+        RasteriseRequested(frame, meanwhile);
+        return;
+    }
+    std::vector<SvgAtlas::Entry> entries;
+    for (const Pending& p : m_pending)
+        entries.push_back({p.image, p.w, p.h});
+    SvgAtlas atlas = SvgAtlas::Make(entries);
+    int handle = atlas.width > 0 ? BrowserSvgRaster::Start(atlas.document, atlas.width, atlas.height) : -1;
+    if (handle >= 0)
+    {
+        // What the atlas could not take (a sprite whose box is unknown) is made here, as before.
+        std::vector<Pending> here;
+        for (size_t i = 0; i < m_pending.size(); ++i)
+            if (atlas.places[i].w > 0)
+            {
+                m_browser.sprites.push_back(m_pending[i]);
+                m_browser.places.push_back(atlas.places[i]);
+            }
+            else
+                here.push_back(m_pending[i]);
+        m_pending = std::move(here);
+        m_browser.handle = handle;
+        m_browser.width = atlas.width;
+        m_browser.height = atlas.height;
+        m_browser.polls = 0;
+    }
+    if (m_pending.empty())
+    {
+        if (meanwhile)
+            meanwhile();
+        return;
+    }
+    RasteriseRequested(frame, meanwhile);
+}
+
+bool SdlSpriteCache::Waiting(uint64_t frame)
+{
+    m_stand = false;
+    if (m_browser.handle < 0)
+        return false;
+    BrowserSvgRaster::State state = BrowserSvgRaster::Poll(m_browser.handle);
+    if (state == BrowserSvgRaster::State::Working && ++m_browser.polls < kBrowserWaitFrames)
+        return true;
+    std::vector<Pending> sprites = std::move(m_browser.sprites), done, again;
+    std::vector<uint32_t> pixels;
+    if (state == BrowserSvgRaster::State::Done)
+    {
+        pixels.resize(static_cast<size_t>(m_browser.width) * m_browser.height);
+        if (!BrowserSvgRaster::Copy(m_browser.handle, pixels.data()))
+            pixels.clear();
+    }
+    for (size_t i = 0; i < sprites.size(); ++i)
+    {
+        Pending& p = sprites[i];
+        const SDL_Rect& at = m_browser.places[i];
+        // Each sprite's texture takes its rectangle of the whole, rows a whole raster's width apart.
+        SDL_Surface* part = pixels.empty() ? nullptr
+                                           : SDL_CreateRGBSurfaceWithFormatFrom(
+                                                 pixels.data() + static_cast<size_t>(at.y) * m_browser.width + at.x,
+                                                 at.w, at.h, 32, m_browser.width * 4, SDL_PIXELFORMAT_ABGR8888);
+        if (!part)
+        {
+            again.push_back(p);
+            continue;
+        }
+        Upload(p, {0, 0, p.w, p.h}, part, {}, AllOpaque(part));
+        done.push_back(p);
+    }
+    if (!again.empty())
+        Log::Line("sprites: " + std::to_string(again.size()) +
+                  " not rasterised by the browser, rasterised here instead");
+    DropBrowserBatch();
+    Keep(done, frame);
+    m_pending.insert(m_pending.end(), again.begin(), again.end());
+    RasteriseRequested(frame);
+    // The frame that shows them may ask for other sizes of the same sprites (something scaling
+    // in): those it draws from the size it has, and they are made in the next frame.
+    m_stand = true;
+    return false;
+}
+
+const SdlSpriteCache::Raster* SdlSpriteCache::StandIn(const std::string& name, int w, int h) const
+{
+    // The smallest raster at least as big, else the biggest: the least blur.
+    const Raster* best = nullptr;
+    auto bigger = [&](const Raster& r) { return r.w >= w && r.h >= h; };
+    for (const auto& [key, r] : m_rasters)
+    {
+        if (*r.name != name)
+            continue;
+        if (!best || (bigger(r) && (!bigger(*best) || r.w * r.h < best->w * best->h)) ||
+            (!bigger(r) && !bigger(*best) && r.w * r.h > best->w * best->h))
+            best = &r;
+    }
+    return best;
+}
+
+void SdlSpriteCache::DropBrowserBatch()
+{
+    if (m_browser.handle >= 0)
+        BrowserSvgRaster::Drop(m_browser.handle);
+    for (Pending& p : m_browser.sprites)
+        if (p.texture)
+            SDL_DestroyTexture(p.texture);
+    m_browser = {};
+}
+
 void SdlSpriteCache::RasteriseRequested(uint64_t frame, const std::function<void()>& meanwhile)
 {
+    if (m_stand)
+    {
+        // Sprites with another size to stand in wait for the next frame.
+        std::vector<Pending> later;
+        std::erase_if(m_pending,
+                      [&](const Pending& p)
+                      {
+                          if (!StandIn(*p.name, p.w, p.h))
+                              return false;
+                          later.push_back(p);
+                          return true;
+                      });
+        if (m_pending.empty())
+        {
+            m_pending = std::move(later);
+            if (meanwhile)
+                meanwhile();
+            return;
+        }
+        m_stand = false; // the rest are made as always
+        RasteriseRequested(frame, meanwhile);
+        m_stand = true;
+        m_pending.insert(m_pending.end(), later.begin(), later.end());
+        return;
+    }
     if (m_pending.empty())
         return;
     // Every sprite becomes one or more bands of rows; the biggest bands go first so that the
@@ -220,7 +368,12 @@ void SdlSpriteCache::RasteriseRequested(uint64_t frame, const std::function<void
         m_storedSinceTrim = 0;
     }
     m_storedSinceTrim += stored;
-    for (Pending& p : m_pending)
+    Keep(m_pending, frame);
+}
+
+void SdlSpriteCache::Keep(std::vector<Pending>& sprites, uint64_t frame)
+{
+    for (Pending& p : sprites)
     {
         if (p.failed && !m_renderer)
             continue; // made again once there is a renderer
@@ -239,7 +392,7 @@ void SdlSpriteCache::RasteriseRequested(uint64_t frame, const std::function<void
             SDL_DestroyTexture(r.texture);
         r = {p.texture, p.name, p.w, p.h, frame, p.opaque};
     }
-    m_pending.clear();
+    sprites.clear();
 }
 
 void SdlSpriteCache::Upload(Pending& p, const SDL_Rect& rect, SDL_Surface* surface, const std::string& error,
@@ -300,6 +453,9 @@ SDL_Texture* SdlSpriteCache::Get(const std::string& name, float pixelW, float pi
         Request(name, pixelW, pixelH);
         RasteriseRequested(frame);
         r = Find(name, key, size.x, size.y);
+        if (!r && m_stand)
+            if (const Raster* standIn = StandIn(name, size.x, size.y))
+                return standIn->texture;
         if (!r)
             return nullptr;
     }

@@ -48,6 +48,20 @@ public:
     /// Without a renderer by the time the parts come back, the sprites are dropped unreported and
     /// made again when next asked for.
     void RasteriseRequested(uint64_t frame, const std::function<void()>& meanwhile = {});
+    /// RasteriseRequested, except that where there is a browser's SVG rasteriser
+    /// (BrowserSvgRaster::kAvailable) the requested SVG sprites are handed to it, laid out in one
+    /// document (SvgAtlas), and come back in a later frame, once the page has handed control back
+    /// to the browser: Waiting() says when they are in. `meanwhile` runs on the calling thread
+    /// either way. One such batch at a time; a second call rasterises as RasteriseRequested does.
+    void RasteriseRequestedInBrowser(uint64_t frame, const std::function<void()>& meanwhile = {});
+    /// Whether sprites handed to the browser are still to come (they have no texture meanwhile).
+    /// Once they are in, uploads them and says false; a raster the browser failed, or one that
+    /// took more than a few seconds of frames, is made here instead (with SDL_image).
+    bool Waiting(uint64_t frame);
+    /// Whether some sprite of the frame is drawn from another size of it (in the frame the
+    /// browser's sprites came in, until the next Waiting call): the next frame should be drawn
+    /// whole, with the right sizes.
+    bool StandingIn() const { return m_stand; }
     /// The texture of `name` for drawing over `pixelW` x `pixelH` output pixels, or nullptr;
     /// rasterised on the spot when it was not requested. `opaque`, when given, says whether every
     /// pixel of the texture is fully opaque (an SVG's raster; a PNG counts as not).
@@ -104,6 +118,14 @@ private:
     /// Puts a rasterised part (`rect` of the sprite) into the sprite's texture and frees it; a
     /// part that failed (no surface, `error` says why) fails the sprite.
     void Upload(Pending& p, const SDL_Rect& rect, SDL_Surface* surface, const std::string& error, bool opaque);
+        /// Keeps the rasterised sprites' textures (or reports those that failed) and forgets `sprites`.
+    void Keep(std::vector<Pending>& sprites, uint64_t frame);
+    /// Whether `name` at w x h is requested or on its way already.
+    bool Asked(const std::string& name, uint64_t key, int w, int h) const;
+    /// Lets the browser's batch go, its sprites unmade.
+    void DropBrowserBatch();
+    /// Another size of `name` to draw for w x h this frame, or nullptr.
+    const Raster* StandIn(const std::string& name, int w, int h) const;
     SDL_Renderer* m_renderer;
     std::function<std::string(const std::string&)> m_resolve;
     WorkerPool m_pool;
@@ -113,6 +135,16 @@ private:
     std::unordered_map<std::string, Source> m_sources;
     std::unordered_map<uint64_t, Raster> m_rasters;
     std::vector<Pending> m_pending;
+    struct BrowserBatch
+    {
+        int handle = -1; ///< BrowserSvgRaster's (-1: none under way)
+        int width = 0, height = 0; ///< the raster's
+        std::vector<Pending> sprites;
+        std::vector<SDL_Rect> places; ///< each sprite's pixels in the raster
+        uint64_t polls = 0;
+    };
+    BrowserBatch m_browser;
+    bool m_stand = false; ///< the frame the browser's sprites came in: other sizes stand in
 };
 
 } // namespace engine

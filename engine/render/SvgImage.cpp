@@ -80,6 +80,33 @@ SDL_Surface* LoadSized(const std::string& text, int w, int h)
     return converted;
 }
 
+/// `body` with `prefix` put before every id it names and every local reference to one
+/// (`url(#...)`, `href="#..."`).
+std::string PrefixIds(std::string_view body, const std::string& prefix)
+{
+    std::string out;
+    out.reserve(body.size() + 64);
+    for (size_t i = 0; i < body.size();)
+    {
+        std::string_view rest = body.substr(i);
+        size_t mark = 0;
+        if (rest.starts_with("url(#"))
+            mark = 5;
+        else if (rest.starts_with("href=\"#") || rest.starts_with("href='#"))
+            mark = 7;
+        else if ((rest.starts_with("id=\"") || rest.starts_with("id='")) && i > 0 && IsSpace(body[i - 1]))
+            mark = 4;
+        if (mark == 0)
+        {
+            out += body[i++];
+            continue;
+        }
+        out.append(rest.substr(0, mark)).append(prefix);
+        i += mark;
+    }
+    return out;
+}
+
 } // namespace
 
 SvgImage::SvgImage(std::string text) : m_text(std::move(text))
@@ -173,6 +200,25 @@ SDL_Surface* SvgImage::RasterisePart(int w, int h, SDL_Rect part) const
         return nullptr;
     }
     return surface;
+}
+
+std::string SvgImage::Nested(SDL_Rect place, const std::string& idPrefix) const
+{
+    if (!CanSplit())
+        return {};
+    std::string out = "<svg x=\"" + std::to_string(place.x) + "\" y=\"" + std::to_string(place.y) + "\" width=\"" +
+                      std::to_string(place.w) + "\" height=\"" + std::to_string(place.h) + "\" viewBox=\"";
+    AppendNumber(out, m_boxX);
+    out += " ";
+    AppendNumber(out, m_boxY);
+    out += " ";
+    AppendNumber(out, m_boxW);
+    out += " ";
+    AppendNumber(out, m_boxH);
+    out.append("\" preserveAspectRatio=\"none\" overflow=\"hidden\"").append(m_keptAttributes).append(">");
+    // The root's own end tag closes the nested element; what follows it is only blanks or comments.
+    out += PrefixIds(std::string_view(m_text).substr(m_rootEnd), idPrefix);
+    return out;
 }
 
 } // namespace engine

@@ -28,6 +28,11 @@ public:
     /// `part.h` surface in SDL_PIXELFORMAT_ABGR8888 that the caller frees; nullptr when SDL_image
     /// fails or the image cannot be split. Parts of one image line up pixel for pixel.
     SDL_Surface* RasterisePart(int w, int h, SDL_Rect part) const;
+    /// The image as an element to nest in another SVG document: stretched over `place` of the
+    /// outer document's user space and clipped to it, its ids (and what refers to them) given
+    /// `idPrefix` so that images nested side by side keep their own. Empty when the image cannot be
+    /// split (its box is unknown).
+    std::string Nested(SDL_Rect place, const std::string& idPrefix) const;
 
 private:
     std::string m_text;

@@ -1,4 +1,6 @@
 #include "app/GameLoop.h"
+#include "engine/prefs/MemoryPrefStore.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include <gtest/gtest.h>
 
@@ -49,4 +51,56 @@ TEST(GameLoop, TimesTheFramesFromTheFirstAskedOn)
     ASSERT_NE(loop.Times(), nullptr);
     EXPECT_EQ(loop.Times()->Summary().rfind("topple: frame work of 3 frames from frame 2: median ", 0), 0u)
         << loop.Times()->Summary();
+}
+
+namespace
+{
+/// A screen that shows nothing until `shown` says so (a browser waiting for the first sprites).
+struct LateScreen : engine::RenderSystem
+{
+    uint64_t* shown;
+    explicit LateScreen(uint64_t* s) : shown(s) {}
+    uint64_t FramesPresented() const override { return *shown; }
+};
+struct OpeningCount : engine::MemoryPrefStore
+{
+    int* finished;
+    explicit OpeningCount(int* f) : finished(f) {}
+    void FinishOpening() override { ++*finished; }
+};
+} // namespace
+
+TEST(GameLoop, WhatStartUpPutOffIsDoneInTheFrameAfterTheFirstPresentedOne)
+{
+    uint64_t shown = 0;
+    int finished = 0;
+    engine::EngineServices services;
+    services.render = std::make_unique<LateScreen>(&shown);
+    services.prefs = std::make_unique<OpeningCount>(&finished);
+    engine::Engine e{std::move(services)};
+    e.LoadScene("Test");
+    app::GameLoop loop(e, nullptr, {}, 6);
+    for (int frame = 1; frame <= 3; ++frame)
+        ASSERT_TRUE(loop.Step());
+    EXPECT_EQ(finished, 0) << "nothing on the screen yet";
+    EXPECT_FALSE(loop.AnyFramePresented());
+    shown = 1; // the third frame reached the screen
+    EXPECT_TRUE(loop.AnyFramePresented());
+    ASSERT_TRUE(loop.Step());
+    EXPECT_EQ(finished, 1) << "in the frame after it";
+    ASSERT_TRUE(loop.Step());
+    EXPECT_EQ(finished, 1) << "once";
+}
+
+TEST(GameLoop, ARunOfOneFrameStillFinishesTheOpening)
+{
+    int finished = 0;
+    engine::EngineServices services;
+    services.prefs = std::make_unique<OpeningCount>(&finished);
+    engine::Engine e{std::move(services)};
+    e.LoadScene("Test");
+    app::GameLoop loop(e, nullptr, {}, 1);
+    ASSERT_TRUE(loop.Step());
+    EXPECT_FALSE(loop.Step()) << "one frame asked for";
+    EXPECT_EQ(finished, 1);
 }

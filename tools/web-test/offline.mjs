@@ -89,8 +89,10 @@ try {
   server.stop();
   await phone.page.setOfflineMode(true);
   const fromNetwork = [];
-  phone.page.on("response", (r) => { if (!r.fromServiceWorker()) fromNetwork.push(r.url()); });
-  phone.page.on("requestfailed", (r) => fromNetwork.push(`${r.url()} (failed: ${r.failure()?.errorText}, ${r.resourceType()}, frame ${r.frame()?.url()})`));
+  // A data: URL (the first screen's sprites, drawn by the browser) is made by the page, not fetched.
+  const fetched = (r) => !r.url().startsWith("data:");
+  phone.page.on("response", (r) => { if (fetched(r) && !r.fromServiceWorker()) fromNetwork.push(r.url()); });
+  phone.page.on("requestfailed", (r) => { if (fetched(r)) fromNetwork.push(`${r.url()} (failed: ${r.failure()?.errorText}, ${r.resourceType()}, frame ${r.frame()?.url()})`); });
   const again = firstFrames(phone.page);
   await phone.page.reload();
   await again;

@@ -229,6 +229,29 @@ TEST_F(SdlSpriteCacheTest, SpritesAskedForBeforeThereIsARendererComeOutOnceOneIs
     }
 }
 
+TEST_F(SdlSpriteCacheTest, WithoutABrowserTheBatchForTheBrowserIsRasterisedAtOnce)
+{
+    SdlSpriteCache cache(renderer, Resolver(), 2);
+    cache.Request("background", 400.0f, 200.0f);
+    cache.Request("ball", 60.0f, 60.0f);
+    int ran = 0;
+    cache.RasteriseRequestedInBrowser(1, [&] { ++ran; });
+    EXPECT_EQ(ran, 1);
+    EXPECT_FALSE(cache.Waiting(1)) << "nothing is left to come";
+    SdlSpriteCache alone(renderer, Resolver(), 0);
+    for (auto [name, w, h] : {std::tuple{"background", 400.0f, 200.0f}, {"ball", 60.0f, 60.0f}})
+    {
+        int gotW = 0, gotH = 0, refW = 0, refH = 0;
+        SDL_Texture* made = cache.Get(name, w, h, 1);
+        ASSERT_NE(made, nullptr) << name;
+        std::vector<uint32_t> got = Pixels(made, gotW, gotH);
+        std::vector<uint32_t> reference = Pixels(alone.Get(name, w, h, 1), refW, refH);
+        ASSERT_EQ(refW, gotW);
+        ASSERT_EQ(refH, gotH);
+        EXPECT_LE(MaxChannelDifference(got, reference), 32) << name;
+    }
+}
+
 // A later run reads what an earlier one rasterised: every kept part painted over on disk shows
 // through, until the sprite's text changes and the old entries no longer count.
 TEST_F(SdlSpriteCacheTest, ARunReadsThePartsAnEarlierRunKeptOnDisk)

@@ -187,3 +187,23 @@ TEST(SvgImageTest, RasterisingOnManyThreadsAtOnceGivesTheSerialPixels)
         EXPECT_TRUE(SameBytes(*serial[i], *parallel[i])) << "job " << i;
     }
 }
+
+TEST(SvgImageTest, NestedItIsStretchedOverItsPlaceWithItsIdsItsOwn)
+{
+    SvgImage image(R"svg(<svg xmlns="http://www.w3.org/2000/svg" width="20" height="10" viewBox="1 2 20 10">
+  <defs><linearGradient id="g"><stop offset="0" stop-color="#fff"/></linearGradient>
+    <path id='p' d="M0 0 L1 1"/></defs>
+  <rect data-id="keep" grid="keep" fill="url(#g)" width="20" height="10"/>
+  <use href="#p"/><use href='#p'/>
+</svg>)svg");
+    std::string nested = image.Nested({30, 40, 64, 16}, "a3-");
+    EXPECT_EQ(nested.rfind(R"(<svg x="30" y="40" width="64" height="16" viewBox="1 2 20 10" preserveAspectRatio="none")", 0), 0u)
+        << nested;
+    for (const char* want : {R"( id="a3-g")", " id='a3-p'", "url(#a3-g)", R"(href="#a3-p")", "href='#a3-p'",
+                             R"(data-id="keep")", R"(grid="keep")", R"(xmlns="http://www.w3.org/2000/svg")"})
+        EXPECT_NE(nested.find(want), std::string::npos) << want << " in " << nested;
+    for (const char* gone : {R"( id="g")", "url(#g)", R"(href="#p")", R"(width="20" height="10" viewBox)"})
+        EXPECT_EQ(nested.find(gone), std::string::npos) << gone << " in " << nested;
+    EXPECT_EQ(nested.substr(nested.size() - 6), "</svg>") << "the root's own end tag closes it";
+    EXPECT_EQ(SvgImage("<svg><rect/></svg>").Nested({0, 0, 4, 4}, "x-"), "") << "no box: cannot be nested";
+}

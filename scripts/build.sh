@@ -2,7 +2,7 @@
 # Configures and builds Topple with every core: `build.sh` or `build.sh gcc` with GCC in build/,
 # `build.sh clang` with clang-16 in build-clang/ (BUILD_DIR=... chooses another folder). CI adds
 # -Werror. ccache, when installed, caches the compiles; without it the compilers run directly.
-# SDL_image and SDL_mixer are built once with only the game's formats (scripts/desktop/deps.sh,
+# SDL_image, SDL_mixer and SDL_ttf are built once with only what the game uses (scripts/desktop/deps.sh,
 # cached under ~/.cache/topple) and linked in; TOPPLE_SYSTEM_MEDIA=1 takes Debian's instead.
 # The clang build is the sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer and the fuzz
 # targets, docs/sanitizers.md); a second word chooses: `build.sh clang plain`, `build.sh gcc sanitize`.

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Builds SDL_image and SDL_mixer for the desktop game from Debian's source packages with only the
-# formats the game reads (PNG and SVG; Ogg Vorbis and WAV), once, into a cache folder that later
-# runs reuse: static libraries linked into the game against the system's SDL2, so the decoder
-# libraries of Debian's builds (JPEG, TIFF, WebP, FluidSynth with GLib and PulseAudio, FLAC, Opus,
-# MOD, MP3 ...) are never loaded. Prints the folder (the prefix CMake searches) on its last line.
+# Builds SDL_image, SDL_mixer and SDL_ttf for the desktop game from Debian's source packages with
+# only what the game uses (PNG and SVG; Ogg Vorbis and WAV; HarfBuzz without GLib and Graphite),
+# once, into a cache folder that later runs reuse: static libraries linked into the game against
+# the system's SDL2, FreeType and libvorbisfile, so the libraries that Debian's builds bring (JPEG,
+# TIFF, WebP, FluidSynth with GLib and PulseAudio, FLAC, Opus, MOD, MP3 ...) are never loaded. Prints the folder (the prefix CMake searches) on its last line.
 # The cache is the user's (~/.cache/topple/desktop-deps, or DESKTOP_DEPS_CACHE), shared by every
 # checkout and clone on the machine; Debian's libsdl2-dev must be installed (scripts/setup.sh).
 set -euo pipefail
@@ -13,14 +13,16 @@ JOBS=$(nproc)
 [ "$JOBS" -gt 8 ] && JOBS=8
 
 # Debian source package and the upstream version it must carry. A new version, a new recipe
-# (RECIPE) or another system SDL2 is a new cache folder. CMake links lib/libSDL2_image.a and
-# lib/libSDL2_mixer.a with include/SDL2 (TOPPLE_MEDIA_PREFIX).
-declare -A SOURCE=([image]=libsdl2-image [mixer]=libsdl2-mixer)
-declare -A VERSION=([image]=2.6.3 [mixer]=2.6.2)
-RECIPE=1
+# (RECIPE) or another system SDL2 is a new cache folder. CMake links lib/libSDL2_image.a,
+# lib/libSDL2_mixer.a, lib/libSDL2_ttf.a and lib/libharfbuzz.a with include/SDL2
+# (TOPPLE_MEDIA_PREFIX).
+LIBS=(image mixer harfbuzz ttf)
+declare -A SOURCE=([image]=libsdl2-image [mixer]=libsdl2-mixer [harfbuzz]=harfbuzz [ttf]=libsdl2-ttf)
+declare -A VERSION=([image]=2.6.3 [mixer]=2.6.2 [harfbuzz]=6.0.0 [ttf]=2.20.1)
+RECIPE=2
 SDL2_VERSION=$(pkg-config --modversion sdl2)
 KEY="r$RECIPE-sdl$SDL2_VERSION-$(uname -m)"
-for d in image mixer; do KEY+="-$d${VERSION[$d]}"; done
+for d in "${LIBS[@]}"; do KEY+="-$d${VERSION[$d]}"; done
 PREFIX="$CACHE/$KEY"
 
 if [ -f "$PREFIX/.complete" ]; then
@@ -86,21 +88,40 @@ build_mixer() {
     -DSDL2MIXER_WAVE=ON
 }
 
+# HarfBuzz as Debian builds it, less its GLib unicode functions (its own give the same answers)
+# and the Graphite shaper (for Graphite fonts; the game's font is OpenType): SDL_ttf shapes with it.
+build_harfbuzz() {
+  cmake_lib harfbuzz -DHB_HAVE_FREETYPE=ON -DHB_HAVE_GLIB=OFF -DHB_HAVE_GOBJECT=OFF \
+    -DHB_HAVE_GRAPHITE2=OFF -DHB_HAVE_ICU=OFF -DHB_BUILD_SUBSET=OFF -DHB_BUILD_UTILS=OFF
+}
+
+# With HarfBuzz, as Debian's; the system's FreeType.
+build_ttf() {
+  cmake_lib ttf -DSDL2TTF_VENDORED=OFF -DSDL2TTF_SAMPLES=OFF -DSDL2TTF_HARFBUZZ=ON \
+    -Dharfbuzz_LIBRARY="$PREFIX/lib/libharfbuzz.a" -Dharfbuzz_INCLUDE_PATH="$PREFIX/include/harfbuzz"
+}
+
+# Runs the builds named in the arguments side by side; each writes its own log.
+run_parallel() {
+  local pids=() entry failed=0
+  for name in "$@"; do
+    "build_$name" >"$WORK/logs/$name.log" 2>&1 &
+    pids+=("$name:$!")
+  done
+  for entry in "${pids[@]}"; do
+    wait "${entry#*:}" && continue
+    echo "desktop deps: ${entry%%:*} failed; the end of $WORK/logs/${entry%%:*}.log:" >&2
+    tail -n 30 "$WORK/logs/${entry%%:*}.log" >&2
+    failed=1
+  done
+  return $failed
+}
+
 echo "desktop deps: building into $PREFIX with $JOBS cores" >&2
-pids=()
-for name in image mixer; do
-  "build_$name" >"$WORK/logs/$name.log" 2>&1 &
-  pids+=("$name:$!")
-done
-failed=0
-for entry in "${pids[@]}"; do
-  wait "${entry#*:}" && continue
-  echo "desktop deps: ${entry%%:*} failed; the end of $WORK/logs/${entry%%:*}.log:" >&2
-  tail -n 30 "$WORK/logs/${entry%%:*}.log" >&2
-  failed=1
-done
-[ "$failed" = 0 ] || exit 1
-for d in image mixer; do
+# HarfBuzz is one large file (most of a minute on one core): the others build beside it.
+run_parallel image mixer harfbuzz
+run_parallel ttf
+for d in "${LIBS[@]}"; do
   echo "$d ${SOURCE[$d]} $(basename "$(src_dir "$d")")"
 done >"$PREFIX/versions.txt"
 mv "$WORK/logs" "$PREFIX/logs"

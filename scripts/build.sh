@@ -2,6 +2,8 @@
 # Configures and builds Topple with every core: `build.sh` or `build.sh gcc` with GCC in build/,
 # `build.sh clang` with clang-16 in build-clang/ (BUILD_DIR=... chooses another folder). CI adds
 # -Werror. ccache, when installed, caches the compiles; without it the compilers run directly.
+# SDL_image, SDL_mixer and SDL_ttf are built once with only what the game uses (scripts/desktop/deps.sh,
+# cached under ~/.cache/topple) and linked in; TOPPLE_SYSTEM_MEDIA=1 takes Debian's instead.
 # The clang build is the sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer and the fuzz
 # targets, docs/sanitizers.md); a second word chooses: `build.sh clang plain`, `build.sh gcc sanitize`.
 set -euo pipefail
@@ -30,9 +32,11 @@ if command -v ccache >/dev/null; then
   # Paths count relative to the checkout, so another clone of the same sources (CI's) hits too.
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
 fi
+MEDIA_PREFIX=""
+[ "${TOPPLE_SYSTEM_MEDIA:-0}" = 1 ] || MEDIA_PREFIX=$(bash scripts/desktop/deps.sh | tail -n 1)
 # The compiler is taken from CC/CXX when the folder is first configured; the launcher every time,
 # so a folder configured with ccache still builds once it is gone.
 cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOPPLE_WERROR=$WERROR \
-  -DTOPPLE_SANITIZE=$SANITIZE -DTOPPLE_FUZZ=$FUZZ \
+  -DTOPPLE_SANITIZE=$SANITIZE -DTOPPLE_FUZZ=$FUZZ -DTOPPLE_MEDIA_PREFIX="$MEDIA_PREFIX" \
   -DCMAKE_C_COMPILER_LAUNCHER=$LAUNCHER -DCMAKE_CXX_COMPILER_LAUNCHER=$LAUNCHER >/dev/null
 cmake --build "$BUILD_DIR" -j "$(nproc)"

@@ -3,7 +3,7 @@
 
   count-clipped.py FILE [LABEL]
 
-FILE holds raw 32-bit float samples, two channels at 44100 Hz: what SDL's disk audio driver
+FILE holds raw 32-bit float samples, one channel at 44100 Hz (the game mixes in mono): what SDL's disk audio driver
 writes of the mixer's output (tools/measure-clipping.sh). A sample counts as clipped when its
 size reaches full scale (1.0), where any conversion to the device's integers must cut it off.
 Prints the figures on one line.
@@ -20,7 +20,7 @@ with open(path, "rb") as f:
 clipped = sum(1 for s in samples if abs(s) >= 1.0)
 peak = max((abs(s) for s in samples), default=0.0)
 loud = sum(1 for s in samples if abs(s) >= 0.5)
-seconds = len(samples) / 2 / 44100
+seconds = len(samples) / 44100
 peak_db = 20 * math.log10(peak) if peak > 0 else float("-inf")
 print(f"{label}: {seconds:.1f} s recorded, peak {peak_db:+.2f} dBFS, "
       f"{loud} samples over half scale, {clipped} clipped")

@@ -1,6 +1,8 @@
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/Engine.h"
 
 namespace engine
 {
@@ -31,6 +33,9 @@ void FieldTraits<ClipRef>::Load(const nlohmann::json& j, ClipRef& out, BindConte
     if (!ctx.AssetExists("clip", name))
         return ctx.Error("no audio clip named '" + name + "'");
     out.name = name;
+    // What a running game's content names it may play: decoded ahead.
+    if (Engine::HasCurrent())
+        Engine::Current().GetAudio().PrepareClip(name);
 }
 
 } // namespace engine

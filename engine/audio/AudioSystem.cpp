@@ -7,8 +7,6 @@
 #include "engine/runtime/Engine.h"
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <set>
 
 namespace engine
 {
@@ -17,16 +15,17 @@ void AudioSystem::SetClipDirectory(std::string directory)
 {
     m_clipDirectory = std::move(directory);
     m_files.clear();
-    std::error_code ec;
-    std::set<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(m_clipDirectory, ec))
-    {
-        const std::filesystem::path& p = entry.path();
-        if (p.extension() == ".ogg" || p.extension() == ".wav")
-            names.insert(p.stem().string());
-    }
-    for (const std::string& name : names)
-        m_backend->Prepare(name, ClipFile(name));
+    m_prepared.clear();
+}
+
+void AudioSystem::PrepareClip(const std::string& name)
+{
+    // Content names a clip each time a template is cloned: the backend hears of it once.
+    if (m_clipDirectory.empty() || !m_prepared.insert(name).second)
+        return;
+    const std::string& file = ClipFile(name);
+    if (!file.empty())
+        m_backend->Prepare(name, file);
 }
 
 static float Clamp01(float v)

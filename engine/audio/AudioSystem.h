@@ -8,6 +8,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace engine
@@ -56,9 +57,12 @@ public:
     /// Per-frame upkeep: sources of switched-off or destroyed objects stop, finished voices are freed.
     void Update(Scene& scene);
 
-    /// The folder in which clips are looked up by name; its clips are offered to the backend to
-    /// prepare ahead (AudioBackend::Prepare).
+    /// The folder in which clips are looked up by name.
     void SetClipDirectory(std::string directory);
+    /// A clip the scene being built names (its content's clip fields): offered to the backend to
+    /// prepare ahead (AudioBackend::Prepare), once. Only what a scene may play is decoded: the
+    /// menu's two effects rather than every clip in the folder.
+    void PrepareClip(const std::string& name);
     const std::string& GetClipDirectory() const { return m_clipDirectory; }
 
     /// Pauses every sound, music included, where it is (the app left the screen), or lets them go
@@ -116,6 +120,7 @@ private:
     bool m_paused = false;
     std::string m_clipDirectory;
     std::unordered_map<std::string, std::string> m_files;
+    std::unordered_set<std::string> m_prepared; ///< names offered to the backend
     std::vector<PlayRecord> m_played;
 };
 

@@ -30,8 +30,10 @@ SdlAudioLoader::Opener SdlMixerBackend::DefaultDevice(int voices)
         }
         Mix_Init(MIX_INIT_OGG);
         // Floats: the mixer sums them without clamping, and the limiter on its output keeps the
-        // sum under full scale (SDL converts to what the device takes after that).
-        if (Mix_OpenAudio(44100, AUDIO_F32SYS, 2, 1024) != 0)
+        // sum under full scale (SDL converts to what the device takes after that). One channel:
+        // every clip is mono and nothing pans, so the decoded clips take half the memory of
+        // stereo and the system spreads the same samples over the speakers.
+        if (Mix_OpenAudio(44100, AUDIO_F32SYS, 1, 1024) != 0)
         {
             error = Mix_GetError();
             SDL_QuitSubSystem(SDL_INIT_AUDIO);

@@ -17,7 +17,7 @@ typedef struct _Mix_Music Mix_Music;
 namespace engine
 {
 
-/// Plays through SDL_mixer: 44100 Hz stereo, one mixer channel per voice, clips loaded once.
+/// Plays through SDL_mixer: 44100 Hz mono, one mixer channel per voice, clips loaded once.
 /// The device opens, and short clips decode, on a loader thread, so no frame waits for them: the
 /// clips the game says it may play (Prepare) are decoded ahead once the device is open (one a
 /// frame where there is no thread, so no frame takes them all), and a one-shot asked for before its

@@ -1,4 +1,6 @@
+#include "AudioFixture.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/HeadlessAudioBackend.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -42,4 +44,34 @@ TEST(ClipRefTest, LoadsKnownClipsAndNamesTheBadOnes)
     engine::FieldTraits<engine::ClipRef>::Load("boing", clip, ctx);
     ASSERT_EQ(ctx.errors.size(), 1u);
     EXPECT_NE(ctx.errors[0].find("boing"), std::string::npos);
+}
+
+namespace
+{
+/// A silent output that lists the clips it is asked to prepare.
+struct PrepareLog : engine::HeadlessAudioBackend
+{
+    std::vector<std::string>* prepared;
+    explicit PrepareLog(std::vector<std::string>* log) : HeadlessAudioBackend(engine::AudioSystem::kVoices), prepared(log) {}
+    void Prepare(const std::string& name, const std::string&) override { prepared->push_back(name); }
+};
+} // namespace
+
+TEST(ClipRefTest, ARunningGameDecodesAheadOnlyTheClipsItsContentNames)
+{
+    std::filesystem::path dir = testing_support::OwnTempDir() / "audio";
+    for (const char* name : {"coin", "win", "click"})
+        testing_support::WriteSilentWav(dir, name, 0.05f);
+    std::vector<std::string> prepared;
+    engine::EngineServices services;
+    services.audio = std::make_unique<engine::AudioSystem>(std::make_unique<PrepareLog>(&prepared), true);
+    engine::Engine e{std::move(services)};
+    e.GetAudio().SetClipDirectory(dir.string());
+    EXPECT_TRUE(prepared.empty()) << "the folder alone decodes nothing";
+
+    ClipContext ctx;
+    std::vector<engine::ClipRef> clips;
+    engine::FieldTraits<std::vector<engine::ClipRef>>::Load(nlohmann::json::parse(R"(["coin", "win", "coin", "boing"])"),
+                                                            clips, ctx);
+    EXPECT_EQ(prepared, (std::vector<std::string>{"coin", "win"})) << "each named clip once; not 'click', not a missing one";
 }

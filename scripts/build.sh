@@ -31,6 +31,8 @@ if command -v ccache >/dev/null; then
   LAUNCHER=ccache
   # Paths count relative to the checkout, so another clone of the same sources (CI's) hits too.
   export CCACHE_BASEDIR=${CCACHE_BASEDIR:-$PWD} CCACHE_NOHASHDIR=${CCACHE_NOHASHDIR:-1}
+  # The precompiled headers (cmake/Precompiled.cmake) are cached only with these.
+  export CCACHE_SLOPPINESS=${CCACHE_SLOPPINESS:-pch_defines,time_macros}
 fi
 MEDIA_PREFIX=""
 [ "${TOPPLE_SYSTEM_MEDIA:-0}" = 1 ] || MEDIA_PREFIX=$(bash scripts/desktop/deps.sh | tail -n 1)

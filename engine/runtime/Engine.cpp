@@ -151,6 +151,8 @@ void Engine::DoLoadScene(const std::string& name)
             return keep.count(c->GetSceneObject()) > 0;
         return keep.count(dynamic_cast<SceneObject*>(o)) > 0;
     });
+    if (m_scene)
+        m_services.render->BeforeUnload(*m_scene);
     m_scene.reset();
     m_scene = std::make_unique<Scene>(name);
     for (auto& o : kept)

@@ -52,6 +52,7 @@ public:
     uint64_t m_addSerial = 0;
     uint32_t m_order = 0;   ///< place among its object's components, in the order they were added
     bool m_live = false;    ///< in its scene's LiveComponents
+    bool m_startPending = false; ///< in its scene's pending starts (live, not started yet)
     bool m_created = false;
     bool m_started = false;
     bool m_enableDelivered = false; ///< OnEnable was called and OnDisable not since

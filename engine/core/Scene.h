@@ -78,6 +78,9 @@ public:
     /// The components that are enabled and on an active object, in frame order, for the frame
     /// loop's passes and drawing.
     LiveComponents& Live() { return m_live; }
+    /// The live components whose OnStart has not run yet, in frame order (for the start passes;
+    /// one may stay here after its start until the pass that started it ends).
+    LiveComponents& PendingStarts() { return m_pendingStarts; }
     // Engine-internal: the next place in creation order (objects made here and adopted).
     uint32_t TakeObjectOrder() { return m_nextObjectOrder++; }
 
@@ -86,6 +89,7 @@ private:
     std::string m_name;
     uint32_t m_nextObjectOrder = 0;
     LiveComponents m_live; // before the objects: they leave it as they go
+    LiveComponents m_pendingStarts;
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<SceneObject*> m_pendingDestroy;
     std::vector<Handle> m_componentRemovals;

@@ -44,24 +44,35 @@ Engine& Engine::Current() { return *g_current; }
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
 // Each pass walks the scene's live components: what is switched on, in frame order, as a list of
-// every component taken at the start of the pass would give them (LiveComponents::ForEach).
+// every component taken at the start of the pass would give them (LiveComponents::ForEach). The
+// walk visits only what is live at its turn (enabled, on an object active in the hierarchy), so
+// the hooks need no check of their own for that.
 void Engine::RunPendingStarts()
 {
-    m_scene->Live().ForEach([](Component* c) {
-        if (!c->m_started && c->IsActiveAndEnabled())
+    // The live components not started yet, walked as the whole live list would be: the others
+    // would do nothing in this pass.
+    LiveComponents& pending = m_scene->PendingStarts();
+    if (pending.Size() == 0)
+        return;
+    pending.ForEach([](Component* c) {
+        if (!c->m_started)
         {
             c->m_started = true;
             c->OnStart();
         }
     });
+    // Taken out only now: erasing while walking would move the rest of the list at every start.
+    pending.EraseIf([](Component* c) {
+        if (!c->m_started)
+            return false;
+        c->m_startPending = false;
+        return true;
+    });
 }
 
 void Engine::RunFixedStep()
 {
-    m_scene->Live().ForEach([](Component* c) {
-        if (c->IsActiveAndEnabled())
-            c->OnFixedUpdate();
-    });
+    m_scene->Live().ForEach([](Component* c) { c->OnFixedUpdate(); });
     m_physics->Step(Clock::kFixedStep);
 }
 
@@ -97,12 +108,12 @@ void Engine::RunFrame(float realSeconds)
         RunFixedStep();
     RunPendingStarts();
     m_scene->Live().ForEach([](Component* c) {
-        if (c->m_started && c->IsActiveAndEnabled())
+        if (c->m_started)
             c->OnUpdate();
     });
     m_scheduler.RunDue(m_clock.Time());
     m_scene->Live().ForEach([](Component* c) {
-        if (c->m_started && c->IsActiveAndEnabled())
+        if (c->m_started)
             c->OnLateUpdate();
     });
     m_scene->FlushDestroyed();

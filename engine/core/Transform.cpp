@@ -9,7 +9,10 @@ namespace engine
 static Vec3 Rotate(Vec3 p, float degrees)
 {
     float r = degrees * kDegToRad;
-    float c = std::cos(r), s = std::sin(r);
+    // Most transforms are not turned: cos(±0) is 1 and sin(±0) is ±0 exactly, so the same sums
+    // come out without the trigonometry.
+    bool unturned = r == 0.0f;
+    float c = unturned ? 1.0f : std::cos(r), s = unturned ? r : std::sin(r);
     return {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
 }
 

@@ -60,7 +60,7 @@ public:
         for (auto& o : m_objects)
             if (o->IsActiveInHierarchy() && !o->IsDestroyPending())
                 for (auto& c : o->GetComponents())
-                    if (T* t = dynamic_cast<T*>(c.get()); t && t->IsEnabled() && !t->IsDestroyPending())
+                    if (T* t = ComponentCast<T>(c.get()); t && t->IsEnabled() && !t->IsDestroyPending())
                         out.push_back(t);
         return out;
     }

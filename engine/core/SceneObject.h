@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 #include <memory>
 #include <string>
@@ -43,7 +44,7 @@ public:
     template <class T> T* GetComponent() const
     {
         for (auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyPending())
+            if (auto* t = ComponentCast<T>(c.get()); t && !t->IsDestroyPending())
                 return t;
         return nullptr;
     }

@@ -36,6 +36,7 @@ void SceneObject::SetScene(Scene* scene)
             m_scene->PendingStarts().Erase(LiveComponents::Key(m_order, c->m_order));
             c->m_startPending = false;
         }
+        SyncHookLists(*c, false);
     }
     m_scene = scene;
     if (!m_scene)
@@ -69,6 +70,24 @@ void SceneObject::SyncLive(Component& c)
         c.m_startPending = false;
         m_scene->PendingStarts().Erase(key);
     }
+    SyncHookLists(c, live);
+}
+
+void SceneObject::SyncHookLists(Component& c, bool live)
+{
+    uint8_t want = live ? c.m_frameHooks : 0;
+    if (want == c.m_inHookLists)
+        return;
+    uint64_t key = LiveComponents::Key(m_order, c.m_order);
+    for (Component::FrameHook hook : {Component::kFixedUpdateHook, Component::kUpdateHook, Component::kLateUpdateHook})
+    {
+        bool in = (c.m_inHookLists & hook) != 0;
+        if ((want & hook) && !in)
+            m_scene->LiveWith(hook).Insert(key, &c);
+        else if (!(want & hook) && in)
+            m_scene->LiveWith(hook).Erase(key);
+    }
+    c.m_inHookLists = want;
 }
 
 void SceneObject::RefreshActiveInHierarchy()

@@ -46,7 +46,8 @@ bool Engine::HasCurrent() { return g_current != nullptr; }
 // Each pass walks the scene's live components: what is switched on, in frame order, as a list of
 // every component taken at the start of the pass would give them (LiveComponents::ForEach). The
 // walk visits only what is live at its turn (enabled, on an object active in the hierarchy), so
-// the hooks need no check of their own for that.
+// the hooks need no check of their own for that. A per-frame pass walks only the live components
+// whose type overrides its hook (Scene::LiveWith): the others would do nothing in it.
 void Engine::RunPendingStarts()
 {
     // The live components not started yet, walked as the whole live list would be: the others
@@ -72,7 +73,7 @@ void Engine::RunPendingStarts()
 
 void Engine::RunFixedStep()
 {
-    m_scene->Live().ForEach([](Component* c) { c->OnFixedUpdate(); });
+    m_scene->LiveWith(Component::kFixedUpdateHook).ForEach([](Component* c) { c->OnFixedUpdate(); });
     m_physics->Step(Clock::kFixedStep);
 }
 
@@ -107,12 +108,12 @@ void Engine::RunFrame(float realSeconds)
     while (m_clock.ConsumeFixedStep())
         RunFixedStep();
     RunPendingStarts();
-    m_scene->Live().ForEach([](Component* c) {
+    m_scene->LiveWith(Component::kUpdateHook).ForEach([](Component* c) {
         if (c->m_started)
             c->OnUpdate();
     });
     m_scheduler.RunDue(m_clock.Time());
-    m_scene->Live().ForEach([](Component* c) {
+    m_scene->LiveWith(Component::kLateUpdateHook).ForEach([](Component* c) {
         if (c->m_started)
             c->OnLateUpdate();
     });

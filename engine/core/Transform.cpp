@@ -50,7 +50,8 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const
 {
     Vec3 p = m_parent ? m_parent->InverseTransformPoint(world) : world;
     p = Rotate(p - localPosition, -localRotation);
-    auto div = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
+    // v / 1 is v exactly: most transforms are not scaled, and a division costs.
+    auto div = [](float v, float s) { return s == 1.0f ? v : s != 0.0f ? v / s : 0.0f; };
     return {div(p.x, localScale.x), div(p.y, localScale.y), div(p.z, localScale.z)};
 }
 

@@ -151,7 +151,11 @@ void Engine::DoLoadScene(const std::string& name)
 {
     std::vector<std::unique_ptr<SceneObject>> kept;
     if (m_scene)
+    {
+        // A headless frame of the old scene not collected yet is collected whole, kept objects too.
+        m_services.render->BeforeUnload(*m_scene);
         kept = m_scene->ReleasePersistent();
+    }
     // Calls and routines of the old scene's objects go with it; the objects kept across the load
     // keep theirs.
     std::unordered_set<const SceneObject*> keep;
@@ -163,8 +167,6 @@ void Engine::DoLoadScene(const std::string& name)
             return keep.count(c->GetSceneObject()) > 0;
         return keep.count(dynamic_cast<SceneObject*>(o)) > 0;
     });
-    if (m_scene)
-        m_services.render->BeforeUnload(*m_scene);
     m_scene.reset();
     m_scene = std::make_unique<Scene>(name);
     for (auto& o : kept)

@@ -96,10 +96,17 @@ TEST(RenderSystemTest, HeadlessCollectsAFrameOnlyWhenItIsAskedFor)
     EXPECT_EQ(e.GetRender().LastFrame().items[0].text, "first");
     EXPECT_EQ(draws, 1) << "collected once, at the first ask";
 
-    // A frame of a scene that is then unloaded is collected before the scene goes.
+    // A frame of a scene that is then unloaded is collected before the scene goes, with what the
+    // load keeps.
+    SceneObject* k = e.GetScene().CreateObject("Kept");
+    k->AddComponent<Marker>("Marker")->label = "kept";
+    Scene::Activate({k});
+    e.DontDestroyOnLoad(k);
     e.RunFrame(1.0f / 60.0f);
     e.LoadScene("Other");
     EXPECT_EQ(draws, 2);
-    ASSERT_EQ(e.GetRender().LastFrame().items.size(), 1u);
-    EXPECT_EQ(e.GetRender().LastFrame().items[0].text, "first");
+    std::vector<std::string> drawn;
+    for (const DrawItem& item : e.GetRender().LastFrame().items)
+        drawn.push_back(item.text);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"first", "kept"}));
 }

@@ -1,13 +1,18 @@
 // What a frame of play costs, and whether it follows what is switched on rather than what the scene
 // holds. Main level 1 waiting for its first shot, headless, one frame of 0.02 s (exactly one
-// physics step) per iteration:
+// physics step: the "steps" counter, Box2D steps per iteration, says so) per iteration:
 //   (a) in the game scene "Main" as shipped, every level of every chapter built and switched off
 //       but this one;
 //   (b) the same, with the other level objects destroyed: only this level present;
 //   (c) (a) with 50,000 more switched-off objects, each with a behaviour of its own;
-//   (d) Box2D's world of (b) stepped alone, the same bodies and step;
+//   (d) Box2D's world of (b) stepped alone, the same bodies, world and step;
 //   (e) the engine's fixed step of (b) alone (RunFixedStep: OnFixedUpdate of what is live, the
 //       transforms synced both ways, Box2D's step, contact handlers), no frame around it.
+// The level rests: by the time it is measured every body has fallen asleep (the "awake" counter),
+// in (b) and in (d) alike, so (d) is Box2D's cost of a step that solves nothing, its floor. The
+// "Awake" pair measures (b) and (d) again with sleeping switched off in that world (Box2D's
+// SetAllowSleeping(false), for both): the same bodies solved every step, and in the frame their
+// poses synced into the transforms.
 // Targets: (a) and (c) within 1.1 times (b); (b), and (e), within 3 times (d).
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Behaviour.h"
@@ -92,12 +97,16 @@ void AddInactive(engine::Engine& e, int count)
     }
 }
 
-void Counters(benchmark::State& state, engine::Engine& e)
+/// Box2D steps per iteration, bodies, objects: what an iteration measured.
+void Counters(benchmark::State& state, engine::Engine& e, uint64_t steps)
 {
     const b2World& world = e.GetPhysics().GetWorld();
-    int enabled = 0;
+    int enabled = 0, awake = 0;
     for (const b2Body* b = world.GetBodyList(); b; b = b->GetNext())
+    {
         enabled += b->IsEnabled() ? 1 : 0;
+        awake += b->IsEnabled() && b->IsAwake() && b->GetType() != b2_staticBody ? 1 : 0;
+    }
     size_t active = 0;
     for (auto& o : e.GetScene().GetObjects())
         active += o->IsActiveInHierarchy() ? 1 : 0;
@@ -105,13 +114,22 @@ void Counters(benchmark::State& state, engine::Engine& e)
     state.counters["active"] = static_cast<double>(active);
     state.counters["bodies"] = static_cast<double>(world.GetBodyCount());
     state.counters["simulated"] = enabled;
+    state.counters["awake"] = awake;
+    state.counters["steps"] = static_cast<double>(steps) / static_cast<double>(state.iterations());
+}
+
+/// Switches sleeping off in the level's world: every body is solved in every step.
+void KeepAwake(Game& g)
+{
+    g.engine->GetPhysics().GetWorld().SetAllowSleeping(false);
 }
 
 void RunFrames(benchmark::State& state, Game& g)
 {
+    const uint64_t before = g.engine->GetPhysics().StepCount();
     for (auto _ : state)
         g.engine->RunFrame(kFrame);
-    Counters(state, *g.engine);
+    Counters(state, *g.engine, g.engine->GetPhysics().StepCount() - before);
     if (Idle::s_steps != 0)
         state.SkipWithError("a switched-off behaviour got a frame step");
 }
@@ -139,14 +157,19 @@ void BM_Level1FrameInMainWith50kInactive(benchmark::State& state)
 }
 BENCHMARK(BM_Level1FrameInMainWith50kInactive)->Unit(benchmark::kMicrosecond);
 
+void StepBox2D(benchmark::State& state, Game& g)
+{
+    b2World& world = g.engine->GetPhysics().GetWorld();
+    for (auto _ : state)
+        world.Step(kFrame, engine::PhysicsWorld::kVelocityIterations, engine::PhysicsWorld::kPositionIterations);
+    Counters(state, *g.engine, state.iterations());
+}
+
 void BM_Level1RawBox2DStep(benchmark::State& state)
 {
     Game g = StartLevel1();
     KeepOnlyTheLevelInPlay(*g.engine);
-    b2World& world = g.engine->GetPhysics().GetWorld();
-    for (auto _ : state)
-        world.Step(kFrame, engine::PhysicsWorld::kVelocityIterations, engine::PhysicsWorld::kPositionIterations);
-    Counters(state, *g.engine);
+    StepBox2D(state, g);
 }
 BENCHMARK(BM_Level1RawBox2DStep)->Unit(benchmark::kMicrosecond);
 
@@ -154,11 +177,30 @@ void BM_Level1EngineFixedStep(benchmark::State& state)
 {
     Game g = StartLevel1();
     KeepOnlyTheLevelInPlay(*g.engine);
+    const uint64_t before = g.engine->GetPhysics().StepCount();
     for (auto _ : state)
         g.engine->RunFixedStep();
-    Counters(state, *g.engine);
+    Counters(state, *g.engine, g.engine->GetPhysics().StepCount() - before);
 }
 BENCHMARK(BM_Level1EngineFixedStep)->Unit(benchmark::kMicrosecond);
+
+void BM_Level1FrameAloneAwake(benchmark::State& state)
+{
+    Game g = StartLevel1();
+    KeepOnlyTheLevelInPlay(*g.engine);
+    KeepAwake(g);
+    RunFrames(state, g);
+}
+BENCHMARK(BM_Level1FrameAloneAwake)->Unit(benchmark::kMicrosecond);
+
+void BM_Level1RawBox2DStepAwake(benchmark::State& state)
+{
+    Game g = StartLevel1();
+    KeepOnlyTheLevelInPlay(*g.engine);
+    KeepAwake(g);
+    StepBox2D(state, g);
+}
+BENCHMARK(BM_Level1RawBox2DStepAwake)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -2,6 +2,7 @@
 #include "engine/core/Object.h"
 #include <cstdint>
 #include <string>
+#include <type_traits>
 
 namespace engine
 {
@@ -18,6 +19,16 @@ class Collider2D;
 class Component : public Object
 {
 public:
+    /// The per-frame hooks, as bits: a scene walks, for each, only the live components whose type
+    /// overrides it (the others would do nothing).
+    enum FrameHook : uint8_t
+    {
+        kFixedUpdateHook = 1,
+        kUpdateHook = 2,
+        kLateUpdateHook = 4,
+        kAllFrameHooks = 7
+    };
+
     ~Component() override = default;
 
     SceneObject* GetSceneObject() const { return m_owner; }
@@ -52,6 +63,11 @@ public:
     uint64_t m_addSerial = 0;
     uint32_t m_order = 0;   ///< place among its object's components, in the order they were added
     bool m_live = false;    ///< in its scene's LiveComponents
+    bool m_startPending = false; ///< in its scene's pending starts (live, not started yet)
+    /// The per-frame hooks its type overrides (FrameHook bits; all unless known, see FrameHooksOf)
+    /// and the scene's per-hook lists it is in.
+    uint8_t m_frameHooks = kAllFrameHooks;
+    uint8_t m_inHookLists = 0;
     bool m_created = false;
     bool m_started = false;
     bool m_enableDelivered = false; ///< OnEnable was called and OnDisable not since
@@ -62,5 +78,31 @@ private:
     bool m_enabled = true;
     static inline uint64_t s_nextAddSerial = 1;
 };
+
+namespace detail
+{
+// Whether T inherits the hook from Component untouched: &T::Hook then names Component's own empty
+// one. An override anywhere in between, or one out of reach, counts as a hook.
+template <class T> constexpr bool InheritsOnFixedUpdate()
+{
+    return requires { requires std::is_same_v<decltype(&T::OnFixedUpdate), void (Component::*)()>; };
+}
+template <class T> constexpr bool InheritsOnUpdate()
+{
+    return requires { requires std::is_same_v<decltype(&T::OnUpdate), void (Component::*)()>; };
+}
+template <class T> constexpr bool InheritsOnLateUpdate()
+{
+    return requires { requires std::is_same_v<decltype(&T::OnLateUpdate), void (Component::*)()>; };
+}
+} // namespace detail
+
+/// The per-frame hooks that type T overrides (Component::FrameHook bits).
+template <class T> constexpr uint8_t FrameHooksOf()
+{
+    return static_cast<uint8_t>((detail::InheritsOnFixedUpdate<T>() ? 0 : Component::kFixedUpdateHook) |
+                                (detail::InheritsOnUpdate<T>() ? 0 : Component::kUpdateHook) |
+                                (detail::InheritsOnLateUpdate<T>() ? 0 : Component::kLateUpdateHook));
+}
 
 } // namespace engine

@@ -21,6 +21,8 @@ public:
 
     void Insert(uint64_t key, Component* component);
     void Erase(uint64_t key);
+    /// Removes every component for which `drop` says true, keeping the order of the rest.
+    template <class Drop> void EraseIf(Drop&& drop);
     size_t Size() const { return m_entries.size(); }
 
     /// Calls `visit` for each live component in frame order that was added to its object before
@@ -57,6 +59,12 @@ template <class Visit> void LiveComponents::ForEach(Visit&& visit)
         // The set changed under the walk: carry on after the key just visited.
         i = version == m_version ? i + 1 : LowerBound(e.key + 1);
     }
+}
+
+template <class Drop> void LiveComponents::EraseIf(Drop&& drop)
+{
+    if (std::erase_if(m_entries, [&](const Entry& e) { return drop(e.component); }) != 0)
+        ++m_version;
 }
 
 } // namespace engine

@@ -3,12 +3,6 @@
 namespace engine
 {
 
-ObjectTable& ObjectTable::Get()
-{
-    static ObjectTable table;
-    return table;
-}
-
 Handle ObjectTable::Register(Object* object)
 {
     uint32_t index;
@@ -36,14 +30,6 @@ void ObjectTable::Unregister(Handle handle)
     if (slot.generation == 0)
         slot.generation = 1;
     m_free.push_back(handle.index);
-}
-
-Object* ObjectTable::Resolve(Handle handle) const
-{
-    if (handle.generation == 0 || handle.index >= m_slots.size())
-        return nullptr;
-    const Slot& slot = m_slots[handle.index];
-    return slot.generation == handle.generation ? slot.object : nullptr;
 }
 
 } // namespace engine

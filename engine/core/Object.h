@@ -19,11 +19,22 @@ class Object;
 class ObjectTable
 {
 public:
-    static ObjectTable& Get();
+    static ObjectTable& Get()
+    {
+        static ObjectTable table;
+        return table;
+    }
     Handle Register(Object* object);
     void Unregister(Handle handle);
-    /// The live object of the handle, or nullptr when it was destroyed or never set.
-    Object* Resolve(Handle handle) const;
+    /// The live object of the handle, or nullptr when it was destroyed or never set. In the
+    /// header: stored references resolve through it all through every frame.
+    Object* Resolve(Handle handle) const
+    {
+        if (handle.generation == 0 || handle.index >= m_slots.size())
+            return nullptr;
+        const Slot& slot = m_slots[handle.index];
+        return slot.generation == handle.generation ? slot.object : nullptr;
+    }
 
 private:
     struct Slot

@@ -60,7 +60,7 @@ public:
         for (auto& o : m_objects)
             if (o->IsActiveInHierarchy() && !o->IsDestroyPending())
                 for (auto& c : o->GetComponents())
-                    if (T* t = dynamic_cast<T*>(c.get()); t && t->IsEnabled() && !t->IsDestroyPending())
+                    if (T* t = ComponentCast<T>(c.get()); t && t->IsEnabled() && !t->IsDestroyPending())
                         out.push_back(t);
         return out;
     }
@@ -78,6 +78,17 @@ public:
     /// The components that are enabled and on an active object, in frame order, for the frame
     /// loop's passes and drawing.
     LiveComponents& Live() { return m_live; }
+    /// The live components whose OnStart has not run yet, in frame order (for the start passes;
+    /// one may stay here after its start until the pass that started it ends).
+    LiveComponents& PendingStarts() { return m_pendingStarts; }
+    /// The live components whose type overrides the per-frame hook `hook` (one Component::FrameHook
+    /// bit), in frame order, for that hook's pass.
+    LiveComponents& LiveWith(Component::FrameHook hook) { return m_hookLists[HookIndex(hook)]; }
+    static constexpr int kFrameHookCount = 3;
+    static constexpr int HookIndex(Component::FrameHook hook)
+    {
+        return hook == Component::kFixedUpdateHook ? 0 : hook == Component::kUpdateHook ? 1 : 2;
+    }
     // Engine-internal: the next place in creation order (objects made here and adopted).
     uint32_t TakeObjectOrder() { return m_nextObjectOrder++; }
 
@@ -86,6 +97,8 @@ private:
     std::string m_name;
     uint32_t m_nextObjectOrder = 0;
     LiveComponents m_live; // before the objects: they leave it as they go
+    LiveComponents m_pendingStarts;
+    LiveComponents m_hookLists[kFrameHookCount];
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<SceneObject*> m_pendingDestroy;
     std::vector<Handle> m_componentRemovals;

@@ -25,11 +25,19 @@ SceneObject::~SceneObject()
 void SceneObject::SetScene(Scene* scene)
 {
     for (auto& c : m_components)
+    {
         if (c->m_live)
         {
             m_scene->Live().Erase(LiveComponents::Key(m_order, c->m_order));
             c->m_live = false;
         }
+        if (c->m_startPending)
+        {
+            m_scene->PendingStarts().Erase(LiveComponents::Key(m_order, c->m_order));
+            c->m_startPending = false;
+        }
+        SyncHookLists(*c, false);
+    }
     m_scene = scene;
     if (!m_scene)
         return;
@@ -41,14 +49,45 @@ void SceneObject::SetScene(Scene* scene)
 void SceneObject::SyncLive(Component& c)
 {
     bool live = m_scene && m_activeInHierarchy && c.IsEnabled() && !c.IsDestroyPending();
-    if (live == c.m_live)
-        return;
-    c.m_live = live;
     uint64_t key = LiveComponents::Key(m_order, c.m_order);
-    if (live)
-        m_scene->Live().Insert(key, &c);
-    else
-        m_scene->Live().Erase(key);
+    if (live != c.m_live)
+    {
+        c.m_live = live;
+        if (live)
+            m_scene->Live().Insert(key, &c);
+        else
+            m_scene->Live().Erase(key);
+    }
+    // A started component stays among the pending starts until its pass ends (Engine's start pass).
+    bool pending = live && !c.m_started;
+    if (pending && !c.m_startPending)
+    {
+        c.m_startPending = true;
+        m_scene->PendingStarts().Insert(key, &c);
+    }
+    else if (!live && c.m_startPending)
+    {
+        c.m_startPending = false;
+        m_scene->PendingStarts().Erase(key);
+    }
+    SyncHookLists(c, live);
+}
+
+void SceneObject::SyncHookLists(Component& c, bool live)
+{
+    uint8_t want = live ? c.m_frameHooks : 0;
+    if (want == c.m_inHookLists)
+        return;
+    uint64_t key = LiveComponents::Key(m_order, c.m_order);
+    for (Component::FrameHook hook : {Component::kFixedUpdateHook, Component::kUpdateHook, Component::kLateUpdateHook})
+    {
+        bool in = (c.m_inHookLists & hook) != 0;
+        if ((want & hook) && !in)
+            m_scene->LiveWith(hook).Insert(key, &c);
+        else if (!(want & hook) && in)
+            m_scene->LiveWith(hook).Erase(key);
+    }
+    c.m_inHookLists = want;
 }
 
 void SceneObject::RefreshActiveInHierarchy()

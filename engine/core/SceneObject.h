@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Component.h"
+#include "engine/core/ComponentCast.h"
 #include "engine/core/Transform.h"
 #include <memory>
 #include <string>
@@ -35,7 +36,9 @@ public:
     Component* AddComponent(std::unique_ptr<Component> component, const std::string& typeName);
     template <class T> T* AddComponent(const std::string& typeName = "")
     {
-        return static_cast<T*>(AddComponent(std::make_unique<T>(), typeName));
+        auto component = std::make_unique<T>();
+        component->m_frameHooks = FrameHooksOf<T>();
+        return static_cast<T*>(AddComponent(std::move(component), typeName));
     }
     const std::vector<std::unique_ptr<Component>>& GetComponents() const { return m_components; }
 
@@ -43,7 +46,7 @@ public:
     template <class T> T* GetComponent() const
     {
         for (auto& c : m_components)
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !t->IsDestroyPending())
+            if (auto* t = ComponentCast<T>(c.get()); t && !t->IsDestroyPending())
                 return t;
         return nullptr;
     }
@@ -76,6 +79,8 @@ public:
     void SyncLive(Component& component);
 
 private:
+    /// Puts a component into the scene's per-hook lists of what its type overrides, while `live`.
+    void SyncHookLists(Component& component, bool live);
     Scene* m_scene;
     uint32_t m_order = 0; ///< place in the scene's creation order
     uint32_t m_nextComponentOrder = 0;

@@ -9,7 +9,10 @@ namespace engine
 static Vec3 Rotate(Vec3 p, float degrees)
 {
     float r = degrees * kDegToRad;
-    float c = std::cos(r), s = std::sin(r);
+    // Most transforms are not turned: cos(±0) is 1 and sin(±0) is ±0 exactly, so the same sums
+    // come out without the trigonometry.
+    bool unturned = r == 0.0f;
+    float c = unturned ? 1.0f : std::cos(r), s = unturned ? r : std::sin(r);
     return {p.x * c - p.y * s, p.x * s + p.y * c, p.z};
 }
 
@@ -47,7 +50,8 @@ Vec3 Transform::InverseTransformPoint(Vec3 world) const
 {
     Vec3 p = m_parent ? m_parent->InverseTransformPoint(world) : world;
     p = Rotate(p - localPosition, -localRotation);
-    auto div = [](float v, float s) { return s != 0.0f ? v / s : 0.0f; };
+    // v / 1 is v exactly: most transforms are not scaled, and a division costs.
+    auto div = [](float v, float s) { return s == 1.0f ? v : s != 0.0f ? v / s : 0.0f; };
     return {div(p.x, localScale.x), div(p.y, localScale.y), div(p.z, localScale.z)};
 }
 

@@ -261,7 +261,12 @@ public:
     template <class T> TypeBuilder<T> Register(const std::string& name)
     {
         TypeInfo& info = Add(name);
-        info.create = [] { return std::unique_ptr<Component>(new T()); };
+        info.create = []
+        {
+            std::unique_ptr<Component> c(new T());
+            c->m_frameHooks = FrameHooksOf<T>();
+            return c;
+        };
         return TypeBuilder<T>(info);
     }
     const TypeInfo* Find(const std::string& name) const;

@@ -46,6 +46,7 @@ PhysicsWorld* PhysicsWorld::Active()
 
 void PhysicsWorld::Step(float dt)
 {
+    ++m_steps;
     SyncBeforeStep();
     m_impl->world.Step(dt, kVelocityIterations, kPositionIterations);
     SyncAfterStep();

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/Math.h"
+#include <cstdint>
 #include <memory>
 
 class b2World;
@@ -31,6 +32,8 @@ public:
     /// One fixed step: moved transforms go to their bodies, Box2D steps, body poses come back into
     /// the transforms, then OnContactBegin / OnTriggerEnter run for the contacts that began.
     void Step(float dt);
+    /// How many steps the world has taken (for measuring tools).
+    uint64_t StepCount() const { return m_steps; }
     /// The topmost enabled collider containing the world point (the one created last), or nullptr.
     Collider2D* OverlapPoint(Vec2 world) const;
     /// World gravity in units per second squared (default 0, -9.81).
@@ -55,6 +58,7 @@ private:
     void SyncAfterStep();
     struct Impl;
     std::unique_ptr<Impl> m_impl;
+    uint64_t m_steps = 0;
 };
 
 } // namespace engine

@@ -12,22 +12,74 @@
 namespace engine
 {
 
+std::unique_ptr<RenderSystem> RenderSystem::CreateHeadless()
+{
+    auto render = std::make_unique<RenderSystem>();
+    render->m_headless = true;
+    return render;
+}
+
 void RenderSystem::Render(Scene& scene)
+{
+    bool portrait = Screen::IsPortrait() && !m_portraitHint.text.empty();
+    IScreenOverlay* overlay = !portrait && m_overlay && m_overlay->IsShown() ? m_overlay : nullptr;
+    if (m_headless)
+    {
+        // Nothing presents a headless frame: its items are collected only if someone asks.
+        m_pendingScene = &scene;
+        m_pendingPortrait = portrait;
+        m_pendingOverlay = overlay;
+    }
+    else
+    {
+        CollectFrame(scene, portrait, overlay);
+        Present(m_frame, m_clear);
+    }
+    ++m_framesRendered;
+}
+
+void RenderSystem::CollectFrame(Scene& scene, bool portrait, IScreenOverlay* overlay) const
 {
     Camera* camera = scene.FindObjectOfType<Camera>();
     m_view = camera ? camera->GetDrawView() : View{};
+    m_clear = camera ? camera->backgroundColor : Camera::kDefaultBackground;
     m_frame.Clear();
-    if (Screen::IsPortrait() && !m_portraitHint.text.empty())
+    if (portrait)
         m_portraitHint.Draw(m_frame, Screen::Size());
     else
     {
         Collect(scene, m_view, m_frame);
-        if (m_overlay && m_overlay->IsShown())
-            m_overlay->DrawOverlay(m_frame);
+        if (overlay)
+            overlay->DrawOverlay(m_frame);
     }
     SortForDrawing(m_frame, m_order);
-    Present(m_frame, camera ? camera->backgroundColor : Camera::kDefaultBackground);
-    ++m_framesRendered;
+}
+
+void RenderSystem::CollectPending() const
+{
+    if (!m_pendingScene)
+        return;
+    Scene* scene = m_pendingScene;
+    m_pendingScene = nullptr;
+    CollectFrame(*scene, m_pendingPortrait, m_pendingOverlay);
+}
+
+const DrawList& RenderSystem::LastFrame() const
+{
+    CollectPending();
+    return m_frame;
+}
+
+const View& RenderSystem::LastView() const
+{
+    CollectPending();
+    return m_view;
+}
+
+void RenderSystem::BeforeUnload(const Scene& scene)
+{
+    if (m_pendingScene == &scene)
+        CollectPending();
 }
 
 void RenderSystem::Prepare(Scene&, const std::function<void()>& meanwhile)

@@ -16,7 +16,8 @@ class IScreenOverlay;
 
 /// Draws the scene each frame: finds the main camera, asks every active and enabled drawable
 /// component (world renderers and UI widgets) for its draw items, sorts them by layer, sorting
-/// order and insertion, and presents them. The headless system collects but presents nothing.
+/// order and insertion, and presents them. The headless system presents nothing, so it collects a
+/// frame's items only when they are asked for (LastFrame, LastView).
 class RenderSystem
 {
 public:
@@ -35,7 +36,7 @@ public:
     /// Saves the last presented frame as PNG; false when there is none (headless).
     virtual bool SaveScreenshot(const std::string& path);
     /// A render system that draws nothing and needs no display.
-    static std::unique_ptr<RenderSystem> CreateHeadless() { return std::make_unique<RenderSystem>(); }
+    static std::unique_ptr<RenderSystem> CreateHeadless();
 
     /// How many frames Render has drawn (collected and presented) so far.
     uint64_t FramesRendered() const { return m_framesRendered; }
@@ -51,10 +52,14 @@ public:
     };
     /// Headless: nothing is drawn.
     virtual DrawCost Cost() const { return {}; }
-    /// The last frame's draw items in draw order.
-    const DrawList& LastFrame() const { return m_frame; }
-    /// The view the last frame was drawn with.
-    const View& LastView() const { return m_view; }
+    /// The last frame's draw items in draw order. Headless they are collected at the first ask
+    /// after the frame, from the scene as it stands then (as at the frame's end when nothing has
+    /// changed it since).
+    const DrawList& LastFrame() const;
+    /// The view the last frame was drawn with (headless: found at the first ask, as LastFrame).
+    const View& LastView() const;
+    /// `scene` is about to be unloaded: a headless frame of it not collected yet is collected now.
+    void BeforeUnload(const Scene& scene);
     /// A platform layer to draw over everything while it is shown (nullptr: none); the engine
     /// sets it each frame from the ad SDK.
     void SetScreenOverlay(IScreenOverlay* overlay) { m_overlay = overlay; }
@@ -91,9 +96,21 @@ protected:
     virtual void OnFontFileChanged() {}
 
 private:
-    DrawList m_frame;
-    View m_view;
-    std::vector<uint32_t> m_order;
+    /// Collects and sorts the frame of `scene` into m_frame, m_view and m_clear.
+    void CollectFrame(Scene& scene, bool portrait, IScreenOverlay* overlay) const;
+    /// Headless: collects the last frame if it has not been yet.
+    void CollectPending() const;
+
+    bool m_headless = false;
+    // Headless, what the last frame needs to be collected later: its scene (nullptr once
+    // collected), whether the screen was portrait and the overlay shown.
+    mutable Scene* m_pendingScene = nullptr;
+    mutable bool m_pendingPortrait = false;
+    mutable IScreenOverlay* m_pendingOverlay = nullptr;
+    mutable DrawList m_frame;
+    mutable View m_view;
+    mutable Color m_clear;
+    mutable std::vector<uint32_t> m_order;
     IScreenOverlay* m_overlay = nullptr;
     uint64_t m_framesRendered = 0;
     PortraitHint m_portraitHint;

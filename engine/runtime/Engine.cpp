@@ -44,24 +44,36 @@ Engine& Engine::Current() { return *g_current; }
 bool Engine::HasCurrent() { return g_current != nullptr; }
 
 // Each pass walks the scene's live components: what is switched on, in frame order, as a list of
-// every component taken at the start of the pass would give them (LiveComponents::ForEach).
+// every component taken at the start of the pass would give them (LiveComponents::ForEach). The
+// walk visits only what is live at its turn (enabled, on an object active in the hierarchy), so
+// the hooks need no check of their own for that. A per-frame pass walks only the live components
+// whose type overrides its hook (Scene::LiveWith): the others would do nothing in it.
 void Engine::RunPendingStarts()
 {
-    m_scene->Live().ForEach([](Component* c) {
-        if (!c->m_started && c->IsActiveAndEnabled())
+    // The live components not started yet, walked as the whole live list would be: the others
+    // would do nothing in this pass.
+    LiveComponents& pending = m_scene->PendingStarts();
+    if (pending.Size() == 0)
+        return;
+    pending.ForEach([](Component* c) {
+        if (!c->m_started)
         {
             c->m_started = true;
             c->OnStart();
         }
     });
+    // Taken out only now: erasing while walking would move the rest of the list at every start.
+    pending.EraseIf([](Component* c) {
+        if (!c->m_started)
+            return false;
+        c->m_startPending = false;
+        return true;
+    });
 }
 
 void Engine::RunFixedStep()
 {
-    m_scene->Live().ForEach([](Component* c) {
-        if (c->IsActiveAndEnabled())
-            c->OnFixedUpdate();
-    });
+    m_scene->LiveWith(Component::kFixedUpdateHook).ForEach([](Component* c) { c->OnFixedUpdate(); });
     m_physics->Step(Clock::kFixedStep);
 }
 
@@ -96,13 +108,13 @@ void Engine::RunFrame(float realSeconds)
     while (m_clock.ConsumeFixedStep())
         RunFixedStep();
     RunPendingStarts();
-    m_scene->Live().ForEach([](Component* c) {
-        if (c->m_started && c->IsActiveAndEnabled())
+    m_scene->LiveWith(Component::kUpdateHook).ForEach([](Component* c) {
+        if (c->m_started)
             c->OnUpdate();
     });
     m_scheduler.RunDue(m_clock.Time());
-    m_scene->Live().ForEach([](Component* c) {
-        if (c->m_started && c->IsActiveAndEnabled())
+    m_scene->LiveWith(Component::kLateUpdateHook).ForEach([](Component* c) {
+        if (c->m_started)
             c->OnLateUpdate();
     });
     m_scene->FlushDestroyed();
@@ -139,7 +151,11 @@ void Engine::DoLoadScene(const std::string& name)
 {
     std::vector<std::unique_ptr<SceneObject>> kept;
     if (m_scene)
+    {
+        // A headless frame of the old scene not collected yet is collected whole, kept objects too.
+        m_services.render->BeforeUnload(*m_scene);
         kept = m_scene->ReleasePersistent();
+    }
     // Calls and routines of the old scene's objects go with it; the objects kept across the load
     // keep theirs.
     std::unordered_set<const SceneObject*> keep;

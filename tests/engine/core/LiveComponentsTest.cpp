@@ -206,3 +206,49 @@ TEST_F(LiveComponentsTest, AComponentAddedDuringStartUpStepsBeforeItStarts)
     EXPECT_EQ(J(), (std::vector<std::string>{"a.start", "s.start", "a.fixed", "s.fixed", "n.fixed", "n.start",
                                             "a.update", "s.update", "n.update", "a.late", "s.late", "n.late"}));
 }
+
+TEST_F(LiveComponentsTest, ASwitchDuringAStartPassActsOnWhatComesLaterInThatPass)
+{
+    // a's start switches z (before it) and b (after it): b follows in the same pass, z in the
+    // frame's second start pass, after the physics step; switched off, neither starts.
+    struct Starter : Recorder
+    {
+        std::function<void()> onStart;
+        void OnStart() override
+        {
+            Recorder::OnStart();
+            if (auto s = std::exchange(onStart, nullptr))
+                s();
+        }
+    };
+    struct Case
+    {
+        const char* what;
+        bool startOff;
+        std::vector<std::string> hooks;
+    };
+    const Case cases[] = {
+        {"enable", true, {"a.start", "b.start", "z.fixed", "a.fixed", "b.fixed", "z.start"}},
+        {"disable", false, {"z.start", "a.start", "a.fixed"}},
+    };
+    for (const Case& c : cases)
+    {
+        e.LoadScene("Test");
+        Recorder* z = MakeRecorder(e, "z");
+        engine::SceneObject* ao = e.GetScene().CreateObject("a");
+        auto* a = static_cast<Starter*>(ao->AddComponent(std::make_unique<Starter>(), "Recorder"));
+        a->label = "a";
+        engine::Scene::Activate({ao});
+        Recorder* b = MakeRecorder(e, "b");
+        z->SetEnabled(!c.startOff);
+        b->SetEnabled(!c.startOff);
+        a->onStart = [&] { z->SetEnabled(c.startOff); b->SetEnabled(c.startOff); };
+        e.GetClock().SetTimeScale(1.0f);
+        J().clear();
+        e.RunFrame(0.02f);
+        std::vector<std::string> hooks;
+        std::copy_if(J().begin(), J().end(), std::back_inserter(hooks),
+                     [](const std::string& h) { return h.ends_with(".start") || h.ends_with(".fixed"); });
+        EXPECT_EQ(hooks, c.hooks) << c.what;
+    }
+}

@@ -12,8 +12,11 @@ struct Marker : Component, IDrawable
 {
     int layer = 0, order = 0;
     std::string label;
+    int* draws = nullptr; ///< counts the calls, when set
     void Draw(DrawList& list, const View&) override
     {
+        if (draws)
+            ++*draws;
         DrawItem item;
         item.kind = DrawItem::Kind::Rect;
         item.layer = layer;
@@ -72,4 +75,38 @@ TEST(RenderSystemTest, UsesTheMainCamerasView)
     e.RunFrame(1.0f / 60.0f);
     EXPECT_EQ(e.GetRender().LastView().cameraCenter, (Vec2{2.0f, 3.0f}));
     EXPECT_EQ(e.GetRender().LastView().orthographicSize, 7.0f);
+}
+
+TEST(RenderSystemTest, HeadlessCollectsAFrameOnlyWhenItIsAskedFor)
+{
+    Engine e{{}};
+    e.LoadScene("Test");
+    SceneObject* o = e.GetScene().CreateObject("Marked");
+    auto* m = o->AddComponent<Marker>("Marker");
+    m->label = "first";
+    int draws = 0;
+    m->draws = &draws;
+    Scene::Activate({o});
+    for (int i = 0; i < 3; ++i)
+        e.RunFrame(1.0f / 60.0f);
+    EXPECT_EQ(draws, 0) << "nothing presents a headless frame";
+    EXPECT_EQ(e.GetRender().FramesRendered(), 3u);
+
+    ASSERT_EQ(e.GetRender().LastFrame().items.size(), 1u);
+    EXPECT_EQ(e.GetRender().LastFrame().items[0].text, "first");
+    EXPECT_EQ(draws, 1) << "collected once, at the first ask";
+
+    // A frame of a scene that is then unloaded is collected before the scene goes, with what the
+    // load keeps.
+    SceneObject* k = e.GetScene().CreateObject("Kept");
+    k->AddComponent<Marker>("Marker")->label = "kept";
+    Scene::Activate({k});
+    e.DontDestroyOnLoad(k);
+    e.RunFrame(1.0f / 60.0f);
+    e.LoadScene("Other");
+    EXPECT_EQ(draws, 2);
+    std::vector<std::string> drawn;
+    for (const DrawItem& item : e.GetRender().LastFrame().items)
+        drawn.push_back(item.text);
+    EXPECT_EQ(drawn, (std::vector<std::string>{"first", "kept"}));
 }

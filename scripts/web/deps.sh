@@ -49,17 +49,9 @@ START=$(date +%s)
 echo "web deps: fetching Debian source packages" >&2
 bash "$HERE/apt-source.sh" "$CACHE/apt" "$WORK/src" "${SOURCE[@]}"
 
-# The unpacked folder of library $1, checked against the version it must carry.
-src_dir() {
-  local dir
-  dir=$(find "$WORK/src" -maxdepth 1 -type d -name "${SOURCE[$1]}-${VERSION[$1]}*" | head -n1)
-  if [ -z "$dir" ]; then
-    echo "web deps: no ${SOURCE[$1]} ${VERSION[$1]} among the fetched sources:" >&2
-    ls "$WORK/src" >&2
-    return 1
-  fi
-  echo "$dir"
-}
+WHO="web deps"
+# shellcheck source=../lib/source-dirs.bash
+source "$ROOT/scripts/lib/source-dirs.bash"
 
 # Configures, builds and installs the CMake project of library $1 with the options that follow.
 cmake_lib() {

@@ -25,18 +25,10 @@ KEY="r$RECIPE-sdl$SDL2_VERSION-$(uname -m)"
 for d in "${LIBS[@]}"; do KEY+="-$d${VERSION[$d]}"; done
 PREFIX="$CACHE/$KEY"
 
-if [ -f "$PREFIX/.complete" ]; then
-  echo "$PREFIX"
-  exit 0
-fi
-# One build at a time per cache: a second run waits for the first and then takes its result.
-mkdir -p "$CACHE"
-exec 9>"$CACHE/.lock"
-flock 9
-if [ -f "$PREFIX/.complete" ]; then
-  echo "$PREFIX"
-  exit 0
-fi
+WHO="desktop deps"
+# shellcheck source=../lib/source-builds.bash
+source "$ROOT/scripts/lib/source-builds.bash"
+use_built_or_lock "$CACHE" "$PREFIX"
 
 WORK="$CACHE/work"
 rm -rf "$WORK" "$PREFIX"
@@ -46,9 +38,6 @@ START=$SECONDS
 echo "desktop deps: fetching Debian source packages" >&2
 bash "$ROOT/scripts/web/apt-source.sh" "$CACHE/apt" "$WORK/src" "${SOURCE[@]}"
 
-WHO="desktop deps"
-# shellcheck source=../lib/source-dirs.bash
-source "$ROOT/scripts/lib/source-dirs.bash"
 
 # Configures, builds and installs the CMake project of library $1 with the options that follow:
 # static, position-independent (the game is a PIE), against the system's SDL2.

@@ -23,18 +23,10 @@ KEY="r$RECIPE"
 for d in sdl2 image mixer ttf freetype box2d sqlite; do KEY+="-$d${VERSION[$d]}"; done
 PREFIX="$CACHE/$KEY"
 
-if [ -f "$PREFIX/.complete" ]; then
-  echo "$PREFIX"
-  exit 0
-fi
-# One build at a time per cache: a second run waits for the first and then takes its result.
-mkdir -p "$CACHE"
-exec 9>"$CACHE/.lock"
-flock 9
-if [ -f "$PREFIX/.complete" ]; then
-  echo "$PREFIX"
-  exit 0
-fi
+WHO="web deps"
+# shellcheck source=../lib/source-builds.bash
+source "$ROOT/scripts/lib/source-builds.bash"
+use_built_or_lock "$CACHE" "$PREFIX"
 
 bash "$HERE/tools.sh"
 export NODE_PATH=/usr/share/nodejs
@@ -49,9 +41,6 @@ START=$(date +%s)
 echo "web deps: fetching Debian source packages" >&2
 bash "$HERE/apt-source.sh" "$CACHE/apt" "$WORK/src" "${SOURCE[@]}"
 
-WHO="web deps"
-# shellcheck source=../lib/source-dirs.bash
-source "$ROOT/scripts/lib/source-dirs.bash"
 
 # Configures, builds and installs the CMake project of library $1 with the options that follow.
 cmake_lib() {

@@ -13,6 +13,11 @@ function(topple_precompile target)
   target_precompile_headers(${target} PRIVATE "${CMAKE_SOURCE_DIR}/cmake/pch/Common.h" ${ARGN})
   # GCC 12 takes std::string's inlined copies for overflowing writes once <string> comes from a
   # precompiled header (a false report); the sanitizer build checks bounds where they are real.
+  # Without its timestamp clang's header is the same bytes each build, so ccache hits the files
+  # that use it.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
+    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
+  endif()
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
   endif()

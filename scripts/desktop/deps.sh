@@ -38,7 +38,6 @@ START=$SECONDS
 echo "desktop deps: fetching Debian source packages" >&2
 bash "$ROOT/scripts/web/apt-source.sh" "$CACHE/apt" "$WORK/src" "${SOURCE[@]}"
 
-
 # Configures, builds and installs the CMake project of library $1 with the options that follow:
 # static, position-independent (the game is a PIE), against the system's SDL2.
 cmake_lib() {

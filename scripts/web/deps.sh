@@ -41,7 +41,6 @@ START=$(date +%s)
 echo "web deps: fetching Debian source packages" >&2
 bash "$HERE/apt-source.sh" "$CACHE/apt" "$WORK/src" "${SOURCE[@]}"
 
-
 # Configures, builds and installs the CMake project of library $1 with the options that follow.
 cmake_lib() {
   local name=$1 src

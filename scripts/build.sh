@@ -6,6 +6,7 @@
 # cached under ~/.cache/topple) and linked in; TOPPLE_SYSTEM_MEDIA=1 takes Debian's instead.
 # The clang build is the sanitizer build (AddressSanitizer, UndefinedBehaviorSanitizer and the fuzz
 # targets, docs/sanitizers.md); a second word chooses: `build.sh clang plain`, `build.sh gcc sanitize`.
+# DEBUG_INFO=lines or none builds with less debug information than the default (full), faster.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 COMPILER=${1:-gcc}
@@ -38,7 +39,7 @@ MEDIA_PREFIX=""
 [ "${TOPPLE_SYSTEM_MEDIA:-0}" = 1 ] || MEDIA_PREFIX=$(bash scripts/desktop/deps.sh | tail -n 1)
 # The compiler is taken from CC/CXX when the folder is first configured; the launcher every time,
 # so a folder configured with ccache still builds once it is gone.
-cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOPPLE_WERROR=$WERROR \
+cmake -S . -B "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTOPPLE_DEBUG_INFO="${DEBUG_INFO:-full}" -DTOPPLE_WERROR=$WERROR \
   -DTOPPLE_SANITIZE=$SANITIZE -DTOPPLE_FUZZ=$FUZZ -DTOPPLE_MEDIA_PREFIX="$MEDIA_PREFIX" \
   -DCMAKE_C_COMPILER_LAUNCHER=$LAUNCHER -DCMAKE_CXX_COMPILER_LAUNCHER=$LAUNCHER >/dev/null
 cmake --build "$BUILD_DIR" -j "$(nproc)"

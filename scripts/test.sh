@@ -6,9 +6,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
+# The tests need no debug information; the sanitizer build keeps line numbers for its reports.
+declare -A debug_info=([gcc]=none [clang]=lines)
 for compiler in gcc clang; do
   start=$SECONDS
-  bash scripts/build.sh $compiler
+  DEBUG_INFO=${debug_info[$compiler]} bash scripts/build.sh $compiler
   echo "test.sh: $compiler build took $((SECONDS - start)) s"
 done
 ./build/app/topple content check
@@ -18,7 +20,9 @@ for dir in build build-clang; do
   echo "test.sh: the tests of $dir took $((SECONDS - start)) s"
 done
 # The Debian package: built, validated, run from a scratch root (docs/packaging.md).
+start=$SECONDS
 bash scripts/package.sh check
+echo "test.sh: the package build and its checks took $((SECONDS - start)) s"
 start=$SECONDS
 bash scripts/fuzz.sh all 30
 echo "test.sh: the fuzz runs took $((SECONDS - start)) s"

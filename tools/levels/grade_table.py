@@ -3,7 +3,9 @@
 
   python3 tools/levels/grade_table.py                   write docs/levels.md from the saved grades
   python3 tools/levels/grade_table.py --run [WHAT ...]  grade with topple-solver first: every level,
-                                                        or each chapter / chapter/NN named, then write
+                                                        or each chapter / chapter/NN named, or
+                                                        `stale`: each stored play without a grade or
+                                                        with another number of shots; then write
   python3 tools/levels/grade_table.py --check           docs/levels.md is in step with the saved
                                                         grades and with the stored plays
 
@@ -65,6 +67,21 @@ def write_grades(path, grades, notes):
             f.write(grades[k][1] + "\n")
         for n in notes:
             f.write(n + "\n")
+
+
+def stale(grades):
+    """chapter/NN of every stored play whose level has no grade or one with another shot count."""
+    out = []
+    for chapter, _ in CHAPTERS:
+        folder = os.path.join(ROOT, "tests/levels", chapter)
+        for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
+            m = re.fullmatch(r"(\d+)\.txt", name)
+            if not m:
+                continue
+            g = grades.get((chapter, int(m.group(1))), (None,))[0]
+            if not g or g.get("won") != "yes" or g["shots"] != stored_shots(os.path.join(folder, name)):
+                out.append(f"{chapter}/{int(m.group(1))}")
+    return out
 
 
 def run_solver(solver, jobs, what):
@@ -188,9 +205,10 @@ def document(grades, notes):
         "Written by `tools/levels/grade_table.py` from the saved grades in",
         "[levels/grades.txt](levels/grades.txt), the output of `topple-solver --grade`",
         "(tools/solver/README.md); do not edit it by hand. `python3 tools/levels/grade_table.py --run`",
-        "grades every level again (`--run jungle/57` one level, `--run breakable` a chapter) and writes",
-        "this page; `--check` (CTest `smoke.levels_table`) holds it to the saved grades and to the",
-        "stored winning plays under tests/levels/.",
+        "grades every level again (`--run jungle/57` one level, `--run breakable` a chapter, `--run stale`",
+        "each stored play that has no grade or another number of shots) and writes this page; `--check`",
+        "(CTest `smoke.levels_table`) holds it to the saved grades and to the stored winning plays under",
+        "tests/levels/.",
         "",
         "The grade of a level, as the solver measures it:",
         "",
@@ -280,14 +298,14 @@ def check(grades, notes):
             problems.append(f"{DOC}: {chapter} level {number} is not won by the solver, but has a stored play")
         elif stored_shots(play) != int(shots):
             problems.append(f"{DOC}: {chapter} level {number} takes {shots} shots, its stored play "
-                            f"{stored_shots(play)}: grade it again (--run {chapter}/{number})")
+                            f"{stored_shots(play)}: grade it again (--run stale)")
     for chapter, _ in CHAPTERS:
         folder = os.path.join(ROOT, "tests/levels", chapter)
         for name in sorted(os.listdir(folder)) if os.path.isdir(folder) else []:
             m = re.fullmatch(r"(\d+)\.txt", name)
             if m and (chapter, int(m.group(1))) not in listed:
                 problems.append(f"tests/levels/{chapter}/{name} has no grade in {DOC}: "
-                                f"run python3 tools/levels/grade_table.py --run {chapter}/{int(m.group(1))}")
+                                "run python3 tools/levels/grade_table.py --run stale")
     return problems
 
 
@@ -307,7 +325,10 @@ def main():
             print(f"{DOC} is in step with {GRADES} and the stored plays ({len(grades)} levels)")
         return 1 if problems else 0
     if a.run is not None:
-        for line in run_solver(a.solver, a.jobs, a.run):
+        what = [w for w in a.run if w != "stale"] + (stale(grades) if "stale" in a.run else [])
+        if "stale" in a.run and not what:
+            print("no stale grades")
+        for line in run_solver(a.solver, a.jobs, what) if what or not a.run else []:
             g = parse_grade(line)
             if g:
                 grades[(g["chapter"], g["number"])] = (g, line)

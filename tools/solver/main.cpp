@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <sys/resource.h>
 #include <thread>
 #include <vector>
 
@@ -156,6 +157,15 @@ std::string Seconds(long milliseconds)
     return std::to_string(tenths / 10) + "." + std::to_string(tenths % 10) + " s";
 }
 
+/// The processor time of every process the searches forked so far, in whole seconds: with the
+/// wall time it tells what more cores would give.
+long ChildCpuSeconds()
+{
+    rusage r{};
+    getrusage(RUSAGE_CHILDREN, &r);
+    return static_cast<long>(r.ru_utime.tv_sec + r.ru_stime.tv_sec);
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -178,6 +188,7 @@ int main(int argc, char** argv)
         }
         int won = 0, shots = 0, most = 0, chapterGraded = 0;
         const auto chapterStarted = std::chrono::steady_clock::now();
+        const long chapterCpu = ChildCpuSeconds();
         for (int i = 0; i < count; ++i)
         {
             if (a.index >= 0 && i != a.index)
@@ -225,14 +236,15 @@ int main(int argc, char** argv)
                 ++failed;
         }
         if (a.index < 0 && a.grade)
-            std::printf("# %.*s: %d levels graded in %s\n", static_cast<int>(c.folder.size()), c.folder.data(),
-                        chapterGraded, Seconds(Since(chapterStarted)).c_str());
+            std::printf("# %.*s: %d levels graded in %s (%ld s of processor time)\n", static_cast<int>(c.folder.size()),
+                        c.folder.data(), chapterGraded, Seconds(Since(chapterStarted)).c_str(),
+                        ChildCpuSeconds() - chapterCpu);
         else if (a.index < 0)
             std::printf("%.*s: %d of %d levels won, %d shots in all, at most %d on a level\n",
                         static_cast<int>(c.folder.size()), c.folder.data(), won, count, shots, most);
     }
     if (a.grade && a.chapter.empty())
-        std::printf("# all chapters: %d levels graded in %s with --jobs %d\n", graded, Seconds(Since(started)).c_str(),
-                    a.search.jobs);
+        std::printf("# all chapters: %d levels graded in %s with --jobs %d (%ld s of processor time)\n", graded,
+                    Seconds(Since(started)).c_str(), a.search.jobs, ChildCpuSeconds());
     return failed == 0 ? 0 : 1;
 }

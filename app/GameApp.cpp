@@ -3,6 +3,7 @@
 #include "app/BrowserLoop.h"
 #include "app/BrowserStore.h"
 #include "app/GameLoop.h"
+#include "app/LevelReload.h"
 #include "app/LoadFailure.h"
 #include "app/Paths.h"
 #include "app/Script.h"
@@ -21,8 +22,10 @@
 #include "game/level/LevelOverview.h"
 #include "game/sound/SoundVolumes.h"
 #include <cstdio>
+#include <chrono>
 #include <cstdlib>
 #include <fstream>
+#include <utility>
 #include <future>
 #include <sstream>
 
@@ -89,6 +92,8 @@ void OnAppEvent(engine::Engine& e, engine::SdlWindow::AppEvent event)
         // ends after this pump and checkpoints again, which then finds nothing to do.
         e.GetPrefs().Checkpoint();
         break;
+    case AppEvent::Reload:
+        break; // the desktop's loop answers it between frames (LevelReload)
     }
 }
 
@@ -102,6 +107,7 @@ struct Session
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<GameLoop> loop;
     bool sceneFailed = false; ///< a scene could not be loaded: the run ends with status 1
+    bool reloadAsked = false; ///< the reload key was pressed since the last frame
 };
 
 /// After the last frame: every write in the store's file, the trace closed.
@@ -202,8 +208,13 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     if (!drawing)
         return 1;
     if (window)
-        window->SetAppEventHandler([running = &e](engine::SdlWindow::AppEvent event)
-                                   { OnAppEvent(*running, event); });
+        window->SetAppEventHandler(
+            [running = session.get()](engine::SdlWindow::AppEvent event)
+            {
+                if (event == engine::SdlWindow::AppEvent::Reload)
+                    running->reloadAsked = true;
+                OnAppEvent(*running->engine, event);
+            });
 
     session->loop = std::make_unique<GameLoop>(e, window.get(), std::move(steps), o.frames);
     if (o.fixedStep)
@@ -223,6 +234,9 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     // Off the screen the window loop sleeps until an event comes, waking this often to count frames.
     constexpr int kOffScreenWaitMs = 250;
     bool iconShown = false;
+    // A changed level file, or the reload key, loads the level again (a designer's loop).
+    LevelReload reload(content);
+    const auto opened = std::chrono::steady_clock::now();
     while (session->loop->Step())
     {
         if (!window)
@@ -232,6 +246,8 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
             iconShown = true;
             showIcon();
         }
+        const double now = std::chrono::duration<double>(std::chrono::steady_clock::now() - opened).count();
+        reload.Step(e, std::exchange(session->reloadAsked, false), now);
         // Off the screen no frame runs or draws: the loop waits for the event that brings it back.
         if (e.IsAsleep())
             window->WaitForEvents(kOffScreenWaitMs);

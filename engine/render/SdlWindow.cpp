@@ -299,6 +299,8 @@ void SdlWindow::HandleKey(const SDL_KeyboardEvent& key, InputSystem& input)
     bool enter = code == SDL_SCANCODE_RETURN || code == SDL_SCANCODE_KP_ENTER;
     if (code == SDL_SCANCODE_F11 || (enter && (key.keysym.mod & KMOD_ALT)))
         SetFullscreen(!IsFullscreen());
+    else if (code == SDL_SCANCODE_F5 || (code == SDL_SCANCODE_R && (key.keysym.mod & KMOD_CTRL)))
+        Report(AppEvent::Reload);
     else if ((code == SDL_SCANCODE_ESCAPE || code == SDL_SCANCODE_AC_BACK) && !m_appAway && !m_windowHidden)
         input.Queue({InputSystem::Kind::Back, input.GetPosition()});
 }

@@ -41,7 +41,8 @@ public:
         Foreground,  ///< on the screen again
         Portrait,    ///< the screen turned portrait: the game is hidden behind the hint to turn it
         LowMemory,   ///< the system is short of memory
-        Terminating  ///< the system is ending the app (PumpEvents then returns false as well)
+        Terminating, ///< the system is ending the app (PumpEvents then returns false as well)
+        Reload       ///< F5 or Ctrl+R: the scene asked to be read again from its files (a designer's key)
     };
 
     /// Opens the window titled `title` at `width` x `height` points with its renderer; nullptr

@@ -1,6 +1,6 @@
 // Keys and the app's life pushed into a real SDL window (SDL's "dummy" video driver, so no display
 // is needed): Escape and a phone's Back come to the game as Back, F11 and Alt+Enter switch
-// fullscreen, and the app leaving the screen or coming back is reported once per change.
+// fullscreen, F5 and Ctrl+R ask for a reload, and the app leaving the screen or coming back is reported once per change.
 #include "../ui/UiFixture.h"
 #include "engine/input/BackAction.h"
 #include "engine/input/InputTypes.h"
@@ -90,6 +90,17 @@ TEST_F(WindowKeysTest, F11AndAltEnterSwitchFullscreen)
     Key(SDL_SCANCODE_RETURN);
     Pump();
     EXPECT_FALSE(window->IsFullscreen()) << "Enter alone is no toggle";
+    EXPECT_TRUE(Calls().empty());
+}
+
+TEST_F(WindowKeysTest, F5AndCtrlRAskForAReloadAndRAloneDoesNot)
+{
+    Key(SDL_SCANCODE_F5);
+    Key(SDL_SCANCODE_R, KMOD_LCTRL);
+    Key(SDL_SCANCODE_R);
+    Key(SDL_SCANCODE_F5, KMOD_NONE, 1); // held down: one press
+    Pump();
+    EXPECT_EQ(reported, (std::vector<AppEvent>{AppEvent::Reload, AppEvent::Reload}));
     EXPECT_TRUE(Calls().empty());
 }
 

@@ -88,12 +88,16 @@ private:
     };
 
     void BuildList(const nlohmann::json& list, SceneObject* parent);
-    void BuildEntry(const nlohmann::json& j, SceneObject* parent);
-    void BuildEntryAt(const nlohmann::json& j, SceneObject* parent);
+    /// The root object the entry made; nullptr for a list, a folder or an entry that failed.
+    SceneObject* BuildEntry(const nlohmann::json& j, SceneObject* parent);
+    SceneObject* BuildEntryAt(const nlohmann::json& j, SceneObject* parent);
     SceneObject* BuildObject(const nlohmann::json& j, SceneObject* parent);
     SceneObject* BuildInstance(const nlohmann::json& j, SceneObject* parent);
     SceneObject* BuildTemplateTree(const std::string& name, SceneObject* parent);
-    void BuildInclude(const nlohmann::json& j, SceneObject* parent);
+    SceneObject* BuildInclude(const nlohmann::json& j, SceneObject* parent);
+    void BuildFolderInclude(const nlohmann::json& j, SceneObject* parent);
+    /// Builds the file at `path` in place of an include; its root when it holds one entry.
+    SceneObject* IncludeFile(const std::string& path, SceneObject* parent, bool named);
     void BuildComponent(const nlohmann::json& j, SceneObject* object);
     void LoadField(Component& c, const TypeInfo& type, const std::string& key, const nlohmann::json& value);
     void ApplyCommon(const nlohmann::json& j, SceneObject* o);

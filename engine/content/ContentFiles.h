@@ -3,6 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 namespace engine
 {
@@ -17,6 +18,10 @@ struct ContentFile
     std::string error; ///< when not parsed: "no file ...", "bad JSON: ... at line L, column C ..." or
                        ///< what limit of ContentLimits.h the file passes
 };
+
+/// Names in the order a designer numbers files: runs of digits compare as numbers ("9" before
+/// "10", "07" and "7" by their text after that), everything else character by character.
+bool NumberOrderLess(const std::string& a, const std::string& b);
 
 /// The content folder: every file is read and parsed once, then served from memory; asset look-ups
 /// are cached the same way.
@@ -35,6 +40,12 @@ public:
     /// .otf). Unknown kinds do not exist.
     bool AssetExists(const std::string& kind, const std::string& name);
 
+    /// The `.json` files directly in a folder relative to the content folder ("levels/jungle"), as
+    /// paths relative to the content folder, in number order ("2.json" before "10.json"; see
+    /// NumberOrderLess). False with `why` set when the path is malformed, there is no such folder or
+    /// it lies outside the content folder. Cached like the files.
+    bool ListFolder(const std::string& relative, std::vector<std::string>& files, std::string& why);
+
     /// Drops the parsed files outside a folder (they are read again when next asked for); references
     /// to them become invalid. Asset look-ups stay cached.
     void ForgetAllBut(const std::string& folder);
@@ -44,6 +55,13 @@ private:
     std::string m_dir;
     std::unordered_map<std::string, std::unique_ptr<ContentFile>> m_files;
     std::unordered_map<std::string, bool> m_assets;
+    struct Listing
+    {
+        bool ok = false;
+        std::vector<std::string> files;
+        std::string why;
+    };
+    std::unordered_map<std::string, Listing> m_folders;
 };
 
 } // namespace engine

@@ -104,6 +104,8 @@ private:
     bool CheckKeys(const nlohmann::json& j, std::initializer_list<std::string_view> allowed,
                    const char* what);
     const ContentFile* Enter(const std::string& path, const char* kind);
+    /// Whether the file is written in the format this game reads; reports it when not.
+    bool KnownFormat(const std::string& path, const ContentFile& f);
     /// Counts an object or component made; past kMaxBuildParts the build stops.
     void CountPart();
     [[noreturn]] void Stop(const std::string& what);

@@ -38,6 +38,13 @@ static void ParseInto(const std::string& path, ContentFile& file)
     file.bytes = text.size();
     // Designers may leave // and /* */ comments in content files.
     file.parsed = ParseContentJson(text, file.json, file.error);
+    // The version is the file's, not part of what it builds: the loader reads it from here.
+    if (file.parsed && file.json.is_object())
+        if (auto format = file.json.find("format"); format != file.json.end())
+        {
+            file.format = std::move(*format);
+            file.json.erase(format);
+        }
 }
 
 const ContentFile& ContentFiles::Read(const std::string& relative)

@@ -17,7 +17,13 @@ struct ContentFile
     size_t bytes = 0;  ///< the file's length, when read
     std::string error; ///< when not parsed: "no file ...", "bad JSON: ... at line L, column C ..." or
                        ///< what limit of ContentLimits.h the file passes
+    /// The file's "format" (the version of the content format it is written in), taken out of
+    /// `json`; null when the file gives none.
+    nlohmann::json format;
 };
+
+/// The content format this game reads: every file says `"format": 1` (docs/content.md).
+inline constexpr int kContentFormat = 1;
 
 /// Names in the order a designer numbers files: runs of digits compare as numbers ("9" before
 /// "10", "07" and "7" by their text after that), everything else character by character.

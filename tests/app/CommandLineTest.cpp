@@ -109,7 +109,7 @@ TEST_F(CommandLine, ContentCheckPassesOnShippedContentAndNamesABrokenFile)
     Result ok = Topple("content check");
     EXPECT_EQ(ok.status, 0) << ok.out;
     fs::copy(fs::path(TOPPLE_SOURCE_DIR) / "content", dir / "content", fs::copy_options::recursive);
-    std::ofstream(dir / "content/templates/props/PlatformWood.json") << "{\"name\": \"Platform\", \"components\": [7]}";
+    std::ofstream(dir / "content/templates/props/PlatformWood.json") << "{\"format\": 1, \"name\": \"Platform\", \"components\": [7]}";
     Result bad = Topple("content check --content-dir " + (dir / "content").string());
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.out.find("templates/props/PlatformWood.json: /components/0"), std::string::npos) << bad.out;

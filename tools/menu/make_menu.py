@@ -28,6 +28,7 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 HEADER = "// Made by tools/menu/make_menu.py; edit the script and run it again, not this file.\n"
 
+FORMAT = 1  # the content format's version (docs/content.md)
 SCREEN_W = 1280  # one strip page per logical screen
 PAGES = "Canvas/Strip/Pages"
 SHOP = "Overlays/ShopPanel"
@@ -367,10 +368,11 @@ def main():
     out = os.path.join(args.out or content, "scenes", "menu")
     os.makedirs(out, exist_ok=True)
     pages, layout = chapter_pages(level_counts(content))
+    # Every content file says first which version of the content format it is written in.
     files = {
-        "level_pages.json": {"objects": pages},
-        "ball_slots.json": ball_slots(ball_physics(content)),
-        "managers.json": managers(layout),
+        "level_pages.json": {"format": FORMAT, "objects": pages},
+        "ball_slots.json": {"format": FORMAT, **ball_slots(ball_physics(content))},
+        "managers.json": {"format": FORMAT, **managers(layout)},
     }
     for name, value in files.items():
         with open(os.path.join(out, name), "w", encoding="utf-8") as f:

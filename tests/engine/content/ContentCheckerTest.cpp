@@ -35,7 +35,7 @@ TEST_F(CheckerTest, ReportsBrokenFilesAndRuleFindings)
 {
     // A template no scene uses is still checked, and so is a scene that cannot be parsed.
     Write("templates/Unused.json", R"({"name": "U", "components": [{"type": "Part", "count": "two"}]})");
-    Write("scenes/Bad.json", "{");
+    WriteRaw("scenes/Bad.json", "{");
     engine::AddContentCheck("has a first child",
                             [](engine::Scene& scene, const std::string&, std::vector<std::string>& errors)
                             {

@@ -42,7 +42,7 @@ const ErrorCase kCases[] = {
     {"bad JSON",
      {{"scenes/S.json", R"({"scene": "S", "objects": [{"name": "A",, }]})"}},
      nullptr,
-     "scenes/S.json: bad JSON: parse error at line 1, column 41"},
+     "scenes/S.json: bad JSON: parse error at line 1, column 54"},
     {"unknown type",
      {},
      R"([{"name": "A", "components": [{"type": "Nope"}]}])",

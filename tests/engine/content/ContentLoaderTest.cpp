@@ -219,3 +219,29 @@ TEST_F(LoaderTest, AFaultIsLoggedOnceARunNotAtEveryLoad)
     EXPECT_EQ(logged, std::vector<std::string>{"scenes/Broken.json: /objects/0/components/0/type: unknown component type 'Nope'"});
     EXPECT_NE(engine.GetScene().Find("Bad"), nullptr) << "the scene is still built each time";
 }
+
+TEST_F(LoaderTest, AFileWithoutTheFormatsVersionOrWithAnotherIsNotBuilt)
+{
+    WriteRaw("levels/old.json", R"({"name": "Old"})");
+    WriteRaw("templates/Future.json", R"({"format": 2, "name": "Future"})");
+    Write("scenes/Mixed.json", R"({"scene": "Mixed", "objects": [
+      {"include": "levels/old.json"}, {"template": "Future"}, {"name": "Kept"}]})");
+    WriteRaw("scenes/Bare.json", R"({"scene": "Bare", "objects": [{"name": "A"}]})");
+    std::vector<std::string> errors;
+    engine::Scene mixed("Mixed");
+    ASSERT_TRUE(library.LoadScene(mixed, "Mixed", errors));
+    engine::Scene bare("Bare");
+    ASSERT_TRUE(library.LoadScene(bare, "Bare", errors));
+    const std::string missing = ": /: expected \"format\": 1 first in the file, the version of the content format it "
+                                "is written in (tools/content/upgrade_content.py adds it)";
+    std::vector<std::string> expected = {
+        "levels/old.json" + missing,
+        "templates/Future.json: /format: format 2 is not one this game reads; it reads format 1",
+        "scenes/Bare.json" + missing,
+    };
+    EXPECT_EQ(errors, expected);
+    EXPECT_EQ(mixed.Find("Old"), nullptr);
+    EXPECT_EQ(mixed.Find("Future"), nullptr);
+    EXPECT_NE(mixed.Find("Kept"), nullptr);
+    EXPECT_EQ(bare.Find("A"), nullptr) << "a scene file of no known format is not loaded";
+}

@@ -3,6 +3,7 @@
 #include "engine/content/ContentChecker.h"
 #include "engine/core/Log.h"
 #include "game/level/LevelArrangement.h"
+#include "tests/ContentFormat.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -84,7 +85,7 @@ TEST(LevelArrangement, TheCheckReportsEachPairOfLevelsOfTheGameThatShareOne)
     fs::path content = fs::path(mkdtemp(tmpl)) / "content";
     auto write = [&](const std::string& path, const std::string& text) {
         fs::create_directories((content / path).parent_path());
-        std::ofstream(content / path) << text;
+        std::ofstream(content / path) << content_format::Formatted(text);
     };
     write("scenes/Main.json", R"({"scene": "Main", "objects": []})");
     write("templates/targets/Coin.json", R"({"name": "Coin", "position": [3.0, 1.6]})");

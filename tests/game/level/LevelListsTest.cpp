@@ -99,7 +99,7 @@ TEST(LevelLists, ANewLevelFileIsInTheGameAndTheMenuRuleAsksForItsButton)
     size_t before = LevelFiles(content, "breakable");
     std::string next = std::to_string(before + 1);
     std::ofstream(content / "levels/breakable" / (next + ".json"))
-        << "{\"name\": \"Level" << next << "\", \"active\": false}";
+        << "{\"format\": 1, \"name\": \"Level" << next << "\", \"active\": false}";
     Lists lists = Load(content);
     EXPECT_EQ(lists.breakable, Numbered(before + 1));
     EXPECT_EQ(lists.breakableButtons, before) << "the menu's pages are made by tools/menu/make_menu.py";

@@ -4,17 +4,20 @@
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameContentChecks.h"
 #include "game/GameTypes.h"
+#include "game/level/LevelArrangement.h"
 #include <cstdio>
 
 namespace app
 {
 
-int RunContentCheck(const std::string& contentDir)
+int RunContentCheck(const std::string& contentDir, bool uniqueLevels)
 {
     engine::Log::SetQuiet(true);
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();
     game::AddGameContentChecks();
+    if (uniqueLevels)
+        game::AddUniqueLevelsCheck();
     std::vector<std::string> errors = engine::CheckAll(contentDir);
     for (const std::string& e : errors)
         std::printf("%s\n", e.c_str());

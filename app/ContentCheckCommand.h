@@ -5,7 +5,8 @@ namespace app
 {
 
 /// `topple content check`: every shipped content file against every check. Exit status 0 when
-/// all pass, 1 with one line per problem otherwise.
-int RunContentCheck(const std::string& contentDir);
+/// all pass, 1 with one line per problem otherwise. `uniqueLevels` adds the rule that no two levels
+/// share an arrangement (game/level/LevelArrangement.h).
+int RunContentCheck(const std::string& contentDir, bool uniqueLevels = false);
 
 } // namespace app

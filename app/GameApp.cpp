@@ -3,6 +3,7 @@
 #include "app/BrowserLoop.h"
 #include "app/BrowserStore.h"
 #include "app/GameLoop.h"
+#include "app/LevelChoice.h"
 #include "app/LevelReload.h"
 #include "app/LoadFailure.h"
 #include "app/Paths.h"
@@ -24,6 +25,7 @@
 #include <cstdio>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <utility>
 #include <future>
@@ -133,11 +135,24 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
         std::fprintf(stderr, "topple: cannot write trace '%s'\n", o.traceFile.c_str());
         return 1;
     }
+    std::optional<LevelChoice> level;
+    if (!o.level.empty())
+    {
+        std::string error;
+        level = ParseLevelChoice(o.level, error);
+        std::error_code ec;
+        if (level && !std::filesystem::is_regular_file(contentDir + "/" + level->File(), ec))
+        {
+            std::fprintf(stderr, "topple: no level %s: there is no file content/%s\n", o.level.c_str(),
+                         level->File().c_str());
+            return 2;
+        }
+    }
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();
     // A script's presses were written for a sling ready at its first frames.
     game::LevelOverview::enabled = o.overview.value_or(o.scriptFile.empty());
-    const std::string firstScene = o.scene.empty() ? kFirstScene : o.scene;
+    const std::string firstScene = level ? "Main" : o.scene.empty() ? kFirstScene : o.scene;
     auto session = std::make_unique<Session>(contentDir);
     engine::ContentLibrary& content = session->content;
     // The first scene's files are read and parsed while the window opens.
@@ -195,6 +210,8 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     e.GetAudio().SetClipDirectory(contentDir + "/audio");
     e.GetRender().SetPortraitHint({kTurnYourPhone, "rotate_phone"});
     game::ApplySoundSettings();
+    if (level)
+        SaveLevelChoice(*level);
     e.LoadScene(firstScene);
     // A headless run has nobody to show the message to: it ends at once, as a failed command.
     if (session->sceneFailed && !window)

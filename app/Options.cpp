@@ -1,4 +1,5 @@
 #include "app/Options.h"
+#include "app/LevelChoice.h"
 #include "engine/core/Decimal.h"
 #include "engine/device/SimulatedAdNetwork.h"
 #include <charconv>
@@ -35,6 +36,8 @@ std::string HelpText()
            "  topple                          play in a window\n"
            "  topple --data-dir DIR           keep the progress store in DIR\n"
            "  topple --scene NAME             start in scene NAME (MainMenu, Main, Test)\n"
+           "  topple --level CHAPTER/N        play level N of a chapter (jungle, breakable, chrismas)\n"
+           "                                  at once, as if picked in the menu: jungle/57\n"
            "  topple --headless --frames N    run N frames without window or audio device\n"
            "  topple --frames N               in a window: quit after N frames\n"
            "         --size WxH               the window's size in points (default 1280x720); headless,\n"
@@ -55,6 +58,7 @@ std::string HelpText()
            "  topple prefs list|get KEY|set KEY VALUE [--int|--float|--string]|clear\n"
            "                                  the progress store of --data-dir\n"
            "  topple content check            check every content file\n"
+           "         --unique-levels          also: no two levels of the game the same arrangement\n"
            "  topple --content-dir DIR ...    use the content in DIR\n"
            "  topple --help | --version\n";
 }
@@ -84,6 +88,17 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.fullscreen = true;
         else if (a == "--fixed-step")
             o.fixedStep = true;
+        else if (a == "--unique-levels")
+            o.uniqueLevels = true;
+        else if (a == "--level")
+        {
+            auto v = value(i, a);
+            if (!v)
+                return std::nullopt;
+            if (!ParseLevelChoice(*v, error))
+                return std::nullopt;
+            o.level = *v;
+        }
         else if (a == "--data-dir" || a == "--content-dir" || a == "--scene" || a == "--script" || a == "--trace")
         {
             auto v = value(i, a);
@@ -204,6 +219,16 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             error = "unknown option '" + a + "'";
             return std::nullopt;
         }
+    }
+    if (!o.level.empty() && !o.scene.empty())
+    {
+        error = "--level opens the game scene: it does not go with --scene";
+        return std::nullopt;
+    }
+    if (o.uniqueLevels && o.mode != Options::Mode::ContentCheck)
+    {
+        error = "--unique-levels goes with content check";
+        return std::nullopt;
     }
     if (o.mode == Options::Mode::Play)
     {

@@ -21,6 +21,7 @@ struct Options
     std::string dataDir;    ///< empty: the platform's per-user folder
     std::string contentDir; ///< empty: found next to the binary or in the source tree
     std::string scene;      ///< empty: the first scene
+    std::string level;      ///< --level jungle/57: open that level in "Main" (app/LevelChoice.h)
     bool headless = false;
     bool fullscreen = false; ///< --fullscreen: the window starts filling the screen
     long frames = -1; ///< how many frames to run; -1 = until the window closes (needed with --headless)
@@ -35,6 +36,9 @@ struct Options
     /// scripted runs (their plays press from their first frames).
     std::optional<bool> overview;
     int width = 1280, height = 720;     ///< --size WxH: the window's size in points; headless, the screen's shape
+    /// content check --unique-levels: also the rule that no two levels share an arrangement (off by
+    /// default while main levels 13-100 still repeat 01-12; to be the default once they are replaced).
+    bool uniqueLevels = false;
     std::vector<std::string> prefsArgs; ///< after "prefs": list | get KEY | set KEY VALUE | clear
     std::string prefsType;              ///< "--int", "--float", "--string" or empty
 };

@@ -22,6 +22,23 @@ namespace
 constexpr size_t kMostBallsGiven = 7;
 constexpr size_t kBallKinds = 6; // kind 5 is forced on the multi-ball levels
 
+/// A chapter's level objects come from its folder of numbered files (NN.json holding LevelN), in
+/// number order: entry k must be Level(k+1), or a file is missing, extra or misnamed.
+void CheckNumbered(const std::vector<GameManager::ObjectRef>& list, const std::string& at,
+                   std::vector<std::string>& errors)
+{
+    for (size_t k = 0; k < list.size(); ++k)
+    {
+        std::string expected = "Level" + std::to_string(k + 1);
+        if (list[k] && list[k]->name != expected)
+        {
+            errors.push_back(at + "entry " + std::to_string(k) + " is '" + list[k]->GetPath() + "', expected " +
+                             expected + ": level files are numbered 01, 02, ... without a gap, file NN holding LevelN");
+            return;
+        }
+    }
+}
+
 void CheckGameManager(engine::Scene& scene, const std::string&, std::vector<std::string>& errors)
 {
     for (auto& o : scene.GetObjects())
@@ -41,6 +58,9 @@ void CheckGameManager(engine::Scene& scene, const std::string&, std::vector<std:
             };
             if (unset(gm->levels) || unset(gm->Breakablelevels) || unset(gm->Chrismaslevels))
                 errors.push_back(at + "has a level list entry that names no object");
+            CheckNumbered(gm->levels, at + "levels: ", errors);
+            CheckNumbered(gm->Breakablelevels, at + "Breakablelevels: ", errors);
+            CheckNumbered(gm->Chrismaslevels, at + "Chrismaslevels: ", errors);
             if (gm->balls.size() < kMostBallsGiven)
                 errors.push_back(at + "balls needs at least 7 slots, has " + std::to_string(gm->balls.size()));
             if (gm->ballsUi.size() < kMostBallsGiven || unset(gm->ballsUi))

@@ -62,54 +62,116 @@ void ContentBuild::BuildList(const json& list, SceneObject* parent)
     }
 }
 
-void ContentBuild::BuildEntry(const json& j, SceneObject* parent)
+SceneObject* ContentBuild::BuildEntry(const json& j, SceneObject* parent)
 {
     // Each level of children is a level of recursion here; a runaway file must not use up the stack.
     if (m_depth >= kMaxContentObjectDepth)
-        return Error("objects are nested too deeply");
+    {
+        Error("objects are nested too deeply");
+        return nullptr;
+    }
     ++m_depth;
-    BuildEntryAt(j, parent);
+    SceneObject* root = BuildEntryAt(j, parent);
     --m_depth;
+    return root;
 }
 
-void ContentBuild::BuildEntryAt(const json& j, SceneObject* parent)
+SceneObject* ContentBuild::BuildEntryAt(const json& j, SceneObject* parent)
 {
     if (j.is_object() && j.contains("include"))
-        BuildInclude(j, parent);
-    else if (j.is_object() && j.contains("template"))
-        BuildInstance(j, parent);
-    else
-        BuildObject(j, parent);
+        return BuildInclude(j, parent);
+    if (j.is_object() && j.contains("includeFolder"))
+    {
+        BuildFolderInclude(j, parent);
+        return nullptr;
+    }
+    if (j.is_object() && j.contains("template"))
+        return BuildInstance(j, parent);
+    return BuildObject(j, parent);
 }
 
-void ContentBuild::BuildInclude(const json& j, SceneObject* parent)
+SceneObject* ContentBuild::BuildInclude(const json& j, SceneObject* parent)
 {
-    CheckKeys(j, {"include"}, "an include");
-    const json& value = j["include"];
-    Segment s(*this, "include");
+    CheckKeys(j, {"include", "name", "tag", "active", "position", "rotation", "scale"}, "an include");
+    bool named = j.size() > 1;
+    SceneObject* root = nullptr;
+    {
+        const json& value = j["include"];
+        Segment s(*this, "include");
+        if (!value.is_string())
+        {
+            Error("expected a path relative to content/, such as \"levels/01.json\"");
+            return nullptr;
+        }
+        std::string path = value.get<std::string>();
+        if (std::string why = CheckContentPath(path); !why.empty())
+        {
+            Error("cannot include '" + path + "': " + why);
+            return nullptr;
+        }
+        root = IncludeFile(path, parent, named);
+    }
+    // The including file may give the included object its own name and place, as an instance does.
+    if (root && named)
+    {
+        if (j.contains("name"))
+        {
+            Segment s(*this, "name");
+            FieldTraits<std::string>::Load(j["name"], root->name, *this);
+            if (root->name.find('/') != std::string::npos)
+                Error("a name may not contain '/': it separates the parts of object paths");
+        }
+        ApplyCommon(j, root);
+    }
+    return root;
+}
+
+void ContentBuild::BuildFolderInclude(const json& j, SceneObject* parent)
+{
+    CheckKeys(j, {"includeFolder"}, "a folder include");
+    const json& value = j["includeFolder"];
+    Segment s(*this, "includeFolder");
     if (!value.is_string())
-        return Error("expected a path relative to content/, such as \"levels/01.json\"");
-    std::string path = value.get<std::string>();
-    if (std::string why = CheckContentPath(path); !why.empty())
-        return Error("cannot include '" + path + "': " + why);
+        return Error("expected a folder relative to content/, such as \"levels/jungle\"");
+    std::string folder = value.get<std::string>();
+    std::vector<std::string> files;
+    std::string why;
+    if (!m_files.ListFolder(folder, files, why))
+        return Error("cannot include the folder '" + folder + "': " + why);
+    for (const std::string& path : files)
+        IncludeFile(path, parent, false);
+}
+
+SceneObject* ContentBuild::IncludeFile(const std::string& path, SceneObject* parent, bool named)
+{
     const ContentFile* f = Enter(path, "include");
     if (!f)
-        return;
+        return nullptr;
     // An included file belongs to the file that includes it: same scene, same template root.
     Place saved = m_place;
     m_place = {path, "", saved.frame};
     m_open.push_back(path);
     const json& content = f->json;
+    SceneObject* root = nullptr;
     if (content.is_object() && content.contains("objects") && !content.contains("name"))
     {
         CheckKeys(content, {"objects"}, "an included list");
+        if (named)
+        {
+            Place including = m_place;
+            m_place = saved;
+            Error("an include that names or places what it includes takes a file of one object, not a "
+                  "list: '" + path + "'");
+            m_place = std::move(including);
+        }
         Segment list(*this, "objects");
         BuildList(content["objects"], parent);
     }
     else
-        BuildEntry(content, parent);
+        root = BuildEntry(content, parent);
     m_open.pop_back();
     m_place = std::move(saved);
+    return root;
 }
 
 SceneObject* ContentBuild::BuildTemplateTree(const std::string& name, SceneObject* parent)

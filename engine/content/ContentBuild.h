@@ -88,18 +88,24 @@ private:
     };
 
     void BuildList(const nlohmann::json& list, SceneObject* parent);
-    void BuildEntry(const nlohmann::json& j, SceneObject* parent);
-    void BuildEntryAt(const nlohmann::json& j, SceneObject* parent);
+    /// The root object the entry made; nullptr for a list, a folder or an entry that failed.
+    SceneObject* BuildEntry(const nlohmann::json& j, SceneObject* parent);
+    SceneObject* BuildEntryAt(const nlohmann::json& j, SceneObject* parent);
     SceneObject* BuildObject(const nlohmann::json& j, SceneObject* parent);
     SceneObject* BuildInstance(const nlohmann::json& j, SceneObject* parent);
     SceneObject* BuildTemplateTree(const std::string& name, SceneObject* parent);
-    void BuildInclude(const nlohmann::json& j, SceneObject* parent);
+    SceneObject* BuildInclude(const nlohmann::json& j, SceneObject* parent);
+    void BuildFolderInclude(const nlohmann::json& j, SceneObject* parent);
+    /// Builds the file at `path` in place of an include; its root when it holds one entry.
+    SceneObject* IncludeFile(const std::string& path, SceneObject* parent, bool named);
     void BuildComponent(const nlohmann::json& j, SceneObject* object);
     void LoadField(Component& c, const TypeInfo& type, const std::string& key, const nlohmann::json& value);
     void ApplyCommon(const nlohmann::json& j, SceneObject* o);
     bool CheckKeys(const nlohmann::json& j, std::initializer_list<std::string_view> allowed,
                    const char* what);
     const ContentFile* Enter(const std::string& path, const char* kind);
+    /// Whether the file is written in the format this game reads; reports it when not.
+    bool KnownFormat(const std::string& path, const ContentFile& f);
     /// Counts an object or component made; past kMaxBuildParts the build stops.
     void CountPart();
     [[noreturn]] void Stop(const std::string& what);

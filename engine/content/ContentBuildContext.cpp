@@ -148,7 +148,7 @@ const ContentFile* ContentBuild::Enter(const std::string& path, const char* kind
         Error(f.error);
     else if (!f.parsed)
         FileError(path, f.error);
-    if (!f.parsed)
+    if (!f.parsed || !KnownFormat(path, f))
         return nullptr;
     // Includes and templates may repeat one another: what they expand to is bounded, not the files.
     m_bytes += f.bytes;
@@ -156,6 +156,24 @@ const ContentFile* ContentBuild::Enter(const std::string& path, const char* kind
         Stop("entering '" + path + "' takes the build past " + std::to_string(kMaxBuildBytes >> 20) +
              " MB of content (a file counts each time it is included or cloned)");
     return &f;
+}
+
+bool ContentBuild::KnownFormat(const std::string& path, const ContentFile& f)
+{
+    // A file of another shape (not an object) is reported by what reads it.
+    if (!f.json.is_object() || f.format == kContentFormat)
+        return true;
+    Place saved = m_place;
+    m_place = {path, f.format.is_null() ? "" : "/format", nullptr};
+    if (f.format.is_null())
+        Error("expected \"format\": " + std::to_string(kContentFormat) +
+              " first in the file, the version of the content format it is written in "
+              "(tools/content/upgrade_content.py adds it)");
+    else
+        Error("format " + f.format.dump() + " is not one this game reads; it reads format " +
+              std::to_string(kContentFormat));
+    m_place = std::move(saved);
+    return false;
 }
 
 void ContentBuild::CountPart()

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <optional>
+#include <unordered_set>
 
 namespace engine
 {
@@ -57,8 +58,12 @@ std::vector<std::string> JsonNames(const fs::path& dir, bool recursive, std::vec
     return names;
 }
 
+/// What rules reported, without the file: two scenes that include the same level meet its faults
+/// twice, and each is reported once, under the first of them.
+using Reported = std::unordered_set<std::string>;
+
 void RunChecks(Scene& scene, const std::string& sceneName, const std::string& file,
-               std::vector<std::string>& errors)
+               std::vector<std::string>& errors, Reported& reported)
 {
     for (const NamedCheck& c : Checks())
     {
@@ -72,7 +77,8 @@ void RunChecks(Scene& scene, const std::string& sceneName, const std::string& fi
             found.push_back(std::string("the rule failed: ") + e.what());
         }
         for (const std::string& f : found)
-            errors.push_back(file + ": " + c.name + ": " + f);
+            if (reported.insert(c.name + ": " + f).second)
+                errors.push_back(file + ": " + c.name + ": " + f);
     }
 }
 } // namespace
@@ -97,6 +103,11 @@ bool BuildSceneForCheck(Scene& scene, const std::string& name)
         return false;
     std::vector<std::string> ignored;
     return g_checking->LoadScene(scene, name, ignored);
+}
+
+ContentFiles* ContentFilesForCheck()
+{
+    return g_checking ? &g_checking->GetFiles() : nullptr;
 }
 
 void RemoveContentCheck(const std::string& name)
@@ -135,6 +146,7 @@ std::vector<std::string> CheckAll(const std::string& contentDir)
             errors.push_back(file + ": checking stopped: " + e.what());
         }
     };
+    Reported reported;
     for (const std::string& name : JsonNames(fs::path(contentDir) / "scenes", false, errors))
     {
         std::string file = "scenes/" + name + ".json";
@@ -142,7 +154,7 @@ std::vector<std::string> CheckAll(const std::string& contentDir)
             Scene scene(name);
             if (!library.LoadScene(scene, name, errors))
                 errors.push_back(file + ": " + library.GetFiles().Read(file).error);
-            RunChecks(scene, name, file, errors);
+            RunChecks(scene, name, file, errors, reported);
         });
     }
     for (const std::string& name : JsonNames(fs::path(contentDir) / "templates", true, errors))
@@ -154,9 +166,12 @@ std::vector<std::string> CheckAll(const std::string& contentDir)
             // On its own a template has no scene around it: its scene paths are checked where it is
             // used.
             if (library.LoadTemplate(scene, name, errors, false))
-                RunChecks(scene, sceneName, file, errors);
+                RunChecks(scene, sceneName, file, errors, reported);
         });
     }
+    // A file that several scenes include is built with each of them: one fault, one line.
+    std::unordered_set<std::string> seen;
+    std::erase_if(errors, [&](const std::string& e) { return !seen.insert(e).second; });
     return errors;
 }
 

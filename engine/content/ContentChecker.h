@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/content/ContentFiles.h"
 #include "engine/core/Scene.h"
 #include <functional>
 #include <string>
@@ -33,5 +34,9 @@ SceneObject* BuildTemplateForCheck(Scene& scene, const std::string& name);
 /// into `scene` (no hooks run, its errors are reported where that scene itself is checked); false
 /// outside CheckAll or when there is no such scene.
 bool BuildSceneForCheck(Scene& scene, const std::string& name);
+
+/// For rules that read content files as written (a level's layout, not what it builds): while
+/// CheckAll runs, the content folder it checks, each file parsed once; nullptr outside CheckAll.
+ContentFiles* ContentFilesForCheck();
 
 } // namespace engine

@@ -2,11 +2,14 @@
 #include "engine/content/ContentJson.h"
 #include "engine/content/ContentLimits.h"
 #include "engine/content/ContentPaths.h"
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 
 namespace engine
 {
+
+namespace fs = std::filesystem;
 
 ContentFiles::ContentFiles(std::string contentDir) : m_dir(std::move(contentDir)) {}
 
@@ -35,6 +38,13 @@ static void ParseInto(const std::string& path, ContentFile& file)
     file.bytes = text.size();
     // Designers may leave // and /* */ comments in content files.
     file.parsed = ParseContentJson(text, file.json, file.error);
+    // The version is the file's, not part of what it builds: the loader reads it from here.
+    if (file.parsed && file.json.is_object())
+        if (auto format = file.json.find("format"); format != file.json.end())
+        {
+            file.format = std::move(*format);
+            file.json.erase(format);
+        }
 }
 
 const ContentFile& ContentFiles::Read(const std::string& relative)
@@ -79,6 +89,80 @@ bool ContentFiles::AssetExists(const std::string& kind, const std::string& name)
         found = !ResolveAssetFile(m_dir + "/fonts", name, {".ttf", ".otf"}, why).empty();
     m_assets.emplace(key, found);
     return found;
+}
+
+bool NumberOrderLess(const std::string& a, const std::string& b)
+{
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    size_t i = 0, j = 0;
+    while (i < a.size() && j < b.size())
+    {
+        if (digit(a[i]) && digit(b[j]))
+        {
+            size_t ei = i, ej = j;
+            while (ei < a.size() && digit(a[ei]))
+                ++ei;
+            while (ej < b.size() && digit(b[ej]))
+                ++ej;
+            // Leading zeros do not count: "07" and "7" are the same number.
+            size_t si = i, sj = j;
+            while (si + 1 < ei && a[si] == '0')
+                ++si;
+            while (sj + 1 < ej && b[sj] == '0')
+                ++sj;
+            std::string_view na(a.data() + si, ei - si), nb(b.data() + sj, ej - sj);
+            if (na.size() != nb.size())
+                return na.size() < nb.size();
+            if (na != nb)
+                return na < nb;
+            i = ei;
+            j = ej;
+            continue;
+        }
+        if (a[i] != b[j])
+            return a[i] < b[j];
+        ++i;
+        ++j;
+    }
+    if (i < a.size() || j < b.size())
+        return j < b.size();
+    return a < b;
+}
+
+bool ContentFiles::ListFolder(const std::string& relative, std::vector<std::string>& files, std::string& why)
+{
+    auto it = m_folders.find(relative);
+    if (it == m_folders.end())
+    {
+        Listing listing;
+        std::string folder;
+        if (ResolveContentFolder(m_dir, relative, folder, listing.why))
+        {
+            std::vector<std::string> names;
+            std::error_code ec;
+            for (fs::directory_iterator d(folder, ec), end; !ec && d != end; d.increment(ec))
+            {
+                std::string name = d->path().filename().string();
+                // Hidden files are an editor's or a system's, not content.
+                if (name.size() > 5 && name[0] != '.' && d->path().extension() == ".json" &&
+                    !d->is_directory(ec))
+                    names.push_back(name);
+            }
+            if (ec)
+                listing.why = "cannot list the folder '" + relative + "': " + ec.message();
+            else
+            {
+                std::sort(names.begin(), names.end(), NumberOrderLess);
+                for (const std::string& n : names)
+                    listing.files.push_back(relative + "/" + n);
+                listing.ok = true;
+            }
+        }
+        it = m_folders.emplace(relative, std::move(listing)).first;
+    }
+    files = it->second.files;
+    why = it->second.why;
+    return it->second.ok;
 }
 
 void ContentFiles::ForgetAllBut(const std::string& folder)

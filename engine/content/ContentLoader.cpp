@@ -10,10 +10,13 @@
 namespace engine
 {
 
-/// Adds the files that `j` includes or instantiates, at any depth of its tree. A walk with a
-/// list of its own, not recursion: the preload thread's stack is no limit on a file's depth.
-static void FindNamedFiles(const nlohmann::json& j, std::vector<std::string>& out)
+/// Adds the files that `j` includes or instantiates, at any depth of its tree, and the files of the
+/// folders it includes. A walk with a list of its own, not recursion: the preload thread's stack is
+/// no limit on a file's depth.
+static void FindNamedFiles(const nlohmann::json& j, ContentFiles& files, std::vector<std::string>& out)
 {
+    std::vector<std::string> listed;
+    std::string why;
     std::vector<const nlohmann::json*> todo{&j};
     while (!todo.empty())
     {
@@ -24,6 +27,10 @@ static void FindNamedFiles(const nlohmann::json& j, std::vector<std::string>& ou
             auto include = v.find("include");
             if (include != v.end() && include->is_string())
                 out.push_back(include->get<std::string>());
+            auto folder = v.find("includeFolder");
+            if (folder != v.end() && folder->is_string() &&
+                files.ListFolder(folder->get<std::string>(), listed, why))
+                out.insert(out.end(), listed.begin(), listed.end());
             auto instance = v.find("template");
             if (instance != v.end() && instance->is_string())
                 out.push_back("templates/" + instance->get<std::string>() + ".json");
@@ -49,7 +56,7 @@ void ContentLibrary::Preload(const std::string& sceneName)
             if (!file.parsed)
                 continue;
             named.clear();
-            FindNamedFiles(file.json, named);
+            FindNamedFiles(file.json, m_files, named);
             for (std::string& next : named)
                 if (seen.insert(next).second)
                     todo.push_back(std::move(next));
@@ -108,8 +115,7 @@ bool ContentLibrary::BuildScene(Scene& scene, const std::string& name)
 #ifdef __GLIBC__
     malloc_trim(0); // hand the freed pages back before the first frame's textures are made
 #endif
-    for (const std::string& e : errors)
-        Log::Line(e);
+    LogOnce(errors);
     Scene::Activate(built);
     return outcome == Outcome::Built;
 }
@@ -142,9 +148,15 @@ SceneObject* ContentLibrary::BuildTemplate(Scene& scene, const std::string& name
 {
     std::vector<std::string> errors;
     SceneObject* root = LoadTemplate(scene, name, errors);
-    for (const std::string& e : errors)
-        Log::Line(e);
+    LogOnce(errors);
     return root;
+}
+
+void ContentLibrary::LogOnce(const std::vector<std::string>& errors)
+{
+    for (const std::string& e : errors)
+        if (m_logged.insert(e).second)
+            Log::Line(e);
 }
 
 void ContentLibrary::Install(Engine& engine)

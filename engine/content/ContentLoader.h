@@ -2,6 +2,7 @@
 #include "engine/content/ContentFiles.h"
 #include "engine/core/Scene.h"
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 namespace engine
@@ -55,7 +56,11 @@ private:
     };
     Outcome Load(Scene& scene, const std::string& name, std::vector<std::string>& errors,
                  std::vector<SceneObject*>* built);
+    /// Logs each fault once a run: a level met again on a retry, or in another scene that includes
+    /// it, is the same fault.
+    void LogOnce(const std::vector<std::string>& errors);
     ContentFiles m_files;
+    std::unordered_set<std::string> m_logged;
 };
 
 } // namespace engine

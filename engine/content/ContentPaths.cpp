@@ -117,6 +117,34 @@ bool ResolveContentPath(const std::string& contentDir, const std::string& rel, s
     return true;
 }
 
+bool ResolveContentFolder(const std::string& contentDir, const std::string& rel, std::string& resolved,
+                          std::string& why)
+{
+    why = CheckContentPath(rel);
+    if (!why.empty())
+        return false;
+    fs::path root;
+    if (!RealFolder(contentDir, root))
+    {
+        why = "the content folder '" + contentDir + "' does not exist";
+        return false;
+    }
+    std::error_code ec;
+    fs::path folder = fs::canonical(root / rel, ec);
+    if (ec || !fs::is_directory(folder, ec))
+    {
+        why = "no folder '" + rel + "'";
+        return false;
+    }
+    if (!IsInside(root, folder))
+    {
+        why = "'" + rel + "' leads outside the content folder";
+        return false;
+    }
+    resolved = folder.string();
+    return true;
+}
+
 std::string ResolveAssetFile(const std::string& folder, const std::string& name,
                              std::initializer_list<const char*> extensions, std::string& why)
 {

@@ -16,6 +16,10 @@ std::string CheckContentPath(const std::string& relative);
 bool ResolveContentPath(const std::string& contentDir, const std::string& relative, std::string& resolved,
                         std::string& why);
 
+/// As ResolveContentPath, for a folder.
+bool ResolveContentFolder(const std::string& contentDir, const std::string& relative, std::string& resolved,
+                          std::string& why);
+
 /// The file of the asset `name` in `folder` (content/sprites, content/audio, ...): the first of
 /// `extensions` that exists. Empty with `why` set when there is none, or when the name or a link
 /// leads outside the folder (canonical paths are compared), which refuses the name.

@@ -139,6 +139,49 @@ template <class T> struct FieldTraits<std::vector<T>>
     }
 };
 
+/// A list of references may also be given as every child of one object, in order:
+/// {"childrenOf": "chapter1/Levels"}; a list that grows with what a folder include brings in.
+template <class T> struct FieldTraits<std::vector<Ref<T>>>
+{
+    static void Load(const nlohmann::json& j, std::vector<Ref<T>>& out, BindContext& ctx)
+    {
+        if (!j.is_object())
+            return LoadEach(j, out, ctx);
+        auto parent = j.find("childrenOf");
+        if (j.size() != 1 || parent == j.end() || !parent->is_string())
+            return ctx.Error("expected an array of object paths or {\"childrenOf\": \"Path/To/Object\"}");
+        std::string path = parent->get<std::string>();
+        out.clear();
+        BindContext* c = &ctx;
+        ctx.Defer([&out, path, c] {
+            SceneObject* o = c->FindObject(path);
+            if (!o)
+                return;
+            for (Transform* child : o->transform.GetChildren())
+            {
+                SceneObject* item = child->GetOwner();
+                if constexpr (std::is_same_v<T, SceneObject>)
+                    out.emplace_back(item);
+                else if (T* comp = item->GetComponent<T>())
+                    out.emplace_back(comp);
+                else
+                    c->Error("object '" + item->GetPath() + "' has no component of the expected type");
+            }
+        });
+    }
+
+private:
+    static void LoadEach(const nlohmann::json& j, std::vector<Ref<T>>& out, BindContext& ctx)
+    {
+        if (!j.is_array())
+            return ctx.Error("expected an array");
+        out.clear();
+        out.resize(j.size());
+        for (size_t i = 0; i < j.size(); ++i)
+            FieldTraits<Ref<T>>::Load(j[i], out[i], ctx);
+    }
+};
+
 /// The argument of a bound operation: none, or one int, float, bool or string.
 struct OpArg
 {

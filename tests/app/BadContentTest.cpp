@@ -1,6 +1,7 @@
 // Bad content against the checker and the game, both run as the built binary: never a crash,
 // always the file named.
 #include "RunTopple.h"
+#include "tests/ContentFormat.h"
 #include <array>
 #include <cstdio>
 #include <cstdlib>
@@ -107,9 +108,9 @@ const BadContent kCases[] = {
      {
          return std::map<std::string, std::string>{
              {"scenes/S.json", Scene(R"([{"include": "levels/big.json"}])")},
-             {"levels/big.json", R"({"name": "B"})" + std::string(5 << 20, ' ')}};
+             {"levels/big.json", R"({"format": 1, "name": "B"})" + std::string(5 << 20, ' ')}};
      },
-     "levels/big.json: the file has 5242893 bytes; a content file may have at most 4194304", false},
+     "levels/big.json: the file has 5242906 bytes; a content file may have at most 4194304", false},
     {"an include loop",
      []
      {
@@ -184,7 +185,7 @@ TEST_F(BadContentRun, CheckerAndGameNameTheFileAndNeverCrash)
         SCOPED_TRACE(c.what);
         fs::path content = dir / c.what / "content";
         for (auto& [file, text] : c.files())
-            Write(content / file, text);
+            Write(content / file, content_format::Formatted(text));
         Write(dir / c.what / "outside.json", R"({"name": "Outside"})");
         Write(dir / c.what / "outside.svg", "<svg/>");
         if (c.outside)

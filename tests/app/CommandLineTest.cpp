@@ -69,6 +69,22 @@ TEST_F(CommandLine, PastTheLastLevelTheLevelIsRedrawn)
     EXPECT_LT(std::stoi(level.out), 100) << "a level inside the list was saved";
 }
 
+TEST_F(CommandLine, ALevelNamedAsThePlayerSeesItOpensAtOnceAndSavesOnlyWhatTheMenuPickWould)
+{
+    ASSERT_EQ(Topple("--headless --frames 5 --level breakable/7 --trace " + (dir / "t.jsonl").string() + Data()).status,
+              0);
+    std::string t = Read(dir / "t.jsonl");
+    EXPECT_NE(t.find("\"name\":\"Main\""), std::string::npos);
+    EXPECT_NE(t.find("\"text\":\"Lvl : 7\""), std::string::npos);
+    EXPECT_NE(t.find("\"on\":true,\"path\":\"chapter2/Levels/Level7\""), std::string::npos) << t.substr(0, 3000);
+    std::string list = Topple("prefs list" + Data()).out;
+    EXPECT_EQ(list, "BreakableLevel\t6\t(int)\nCurrentActiveChapter\tBreakable\t(string)\n");
+
+    for (const char* bad : {"mars/1", "jungle/0", "jungle/x", "jungle", "jungle/9999"})
+        EXPECT_EQ(Topple(std::string("--headless --frames 5 --level ") + bad + Data()).status, 2) << bad;
+    EXPECT_EQ(Topple("--headless --frames 5 --level jungle/1 --scene Test" + Data()).status, 2);
+}
+
 TEST_F(CommandLine, PrefsTakeTheirTypeFromTheGamesKeys)
 {
     EXPECT_EQ(Topple("prefs set Coins 120" + Data()).status, 0);
@@ -93,7 +109,7 @@ TEST_F(CommandLine, ContentCheckPassesOnShippedContentAndNamesABrokenFile)
     Result ok = Topple("content check");
     EXPECT_EQ(ok.status, 0) << ok.out;
     fs::copy(fs::path(TOPPLE_SOURCE_DIR) / "content", dir / "content", fs::copy_options::recursive);
-    std::ofstream(dir / "content/templates/props/PlatformWood.json") << "{\"name\": \"Platform\", \"components\": [7]}";
+    std::ofstream(dir / "content/templates/props/PlatformWood.json") << "{\"format\": 1, \"name\": \"Platform\", \"components\": [7]}";
     Result bad = Topple("content check --content-dir " + (dir / "content").string());
     EXPECT_EQ(bad.status, 1);
     EXPECT_NE(bad.out.find("templates/props/PlatformWood.json: /components/0"), std::string::npos) << bad.out;

@@ -3,8 +3,7 @@
 # tests/levels/<chapter>/NN.txt (found by tools/solver) is replayed headless by the game itself
 # and its trace must end the level with a win and no loss; every TNT box that goes off in it
 # must be heard (one explosion sound each) and every coin picked up must be switched off (its
-# sparkle with it), whatever became of the ball. Also checks that every level object of the game scene
-# has its play.
+# sparkle with it), whatever became of the ball. Also checks that every level file has its play.
 set -euo pipefail
 TOPPLE=$1
 SRC=$2
@@ -52,15 +51,12 @@ total=$(echo "$results" | wc -l)
 won=$(echo "$results" | grep -c '^ok ' || true)
 echo "$won of $total stored plays win"
 
-# Every level object listed by GameManager has a stored play (chapter folder, NN = index + 1).
+# Every level of the game (a file NN.json in its chapter's folder, the game scene's lists) has a
+# stored play tests/levels/<chapter>/NN.txt.
 missing=0
-for chapter in jungle:levels breakable:Breakablelevels chrismas:Chrismaslevels; do
-  folder=${chapter%%:*}
-  list=${chapter##*:}
-  count=$(grep -o "\"$list\": \[[^]]*\]" "$SRC/content/scenes/Main.json" | grep -o '"chapter' | wc -l)
-  for ((i = 1; i <= count; i++)); do
-    f=$(printf '%s/tests/levels/%s/%02d.txt' "$SRC" "$folder" "$i")
-    [ -f "$f" ] || { echo "no stored play for $folder level index $((i - 1))"; missing=1; }
-  done
+for level in "$SRC"/content/levels/*/*.json; do
+  folder=$(basename "$(dirname "$level")")
+  f="$SRC/tests/levels/$folder/$(basename "$level" .json).txt"
+  [ -f "$f" ] || { echo "no stored play for $folder/$(basename "$level")"; missing=1; }
 done
 [ "$won" -eq "$total" ] && [ "$missing" -eq 0 ]

@@ -1,16 +1,18 @@
 #!/usr/bin/env python3
 """Writes the repetitive parts of the menu scene "MainMenu" into content/scenes/menu/:
 
-  level_pages.json  the level pages of the page strip: the main chapter ("Jungle") on pages of 20
-                    buttons, then "Breakable" and "Chrismas" on one page each; every button shows
+  level_pages.json  the level pages of the page strip: each chapter ("Jungle", "Breakable",
+                    "Chrismas") on pages of 20 buttons (a chapter that fits on one page keeps a
+                    page of its own shape, unnumbered); every button shows
                     its number, has its three stars as its first three children and a lock beside it
   ball_slots.json   the seven balls of the shop panel: picture, choice ring, weight and bounce bars
                     (from the ball templates' mass and bounciness), lock with price, buy and its
                     "Not enough coins" notice
   managers.json     MenuManager, BallLockManager, BallChoiceMark and MenuPages with every list
 
-How many levels each chapter has comes from the level lists of GameManager in the game scene
-(content/scenes/Main.json), so a level added there gets its button here on the next run:
+How many levels each chapter has comes from the level files present (content/levels/<chapter>/,
+the folders the game scene includes whole), so a level file added there gets its button here on
+the next run:
 
   python3 tools/menu/make_menu.py            # writes into the source tree's content/
   python3 tools/menu/make_menu.py --out DIR  # writes DIR/scenes/menu/*.json (the tests compare)
@@ -26,19 +28,23 @@ import sys
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 HEADER = "// Made by tools/menu/make_menu.py; edit the script and run it again, not this file.\n"
 
+FORMAT = 1  # the content format's version (docs/content.md)
 SCREEN_W = 1280  # one strip page per logical screen
 PAGES = "Canvas/Strip/Pages"
 SHOP = "Overlays/ShopPanel"
 
-# Chapters in the order the menu's lists use: key of GameManager's list, page and object names,
-# the title a player reads, buttons per page, grid (columns per row) and row pitch.
+# Chapters in the order the menu's lists use: folder of level files, page and object names, the
+# title a player reads, buttons per page, grid (columns per row) and row pitch; "single" is the
+# grid of a chapter whose levels fit on one page.
+PER_PAGE = 20
+PAGED = {"columns": 5, "pitch": [140, 116], "top": 130}
 CHAPTERS = [
-    {"list": "levels", "page": "Jungle", "title": "Jungle", "op": "SelectLevel", "per_page": 20,
-     "columns": 5, "pitch": [140, 116], "top": 130, "gated": False},
-    {"list": "Breakablelevels", "page": "Breakable", "title": "Breakable", "op": "SelectBreakableLevel",
-     "per_page": None, "columns": 5, "pitch": [140, 116], "top": 66, "gated": True},
-    {"list": "Chrismaslevels", "page": "Chrismas", "title": "Chrismas", "op": "SelectChrismasLevel",
-     "per_page": None, "columns": 4, "pitch": [140, 116], "top": 66, "gated": True},
+    {"folder": "jungle", "page": "Jungle", "title": "Jungle", "op": "SelectLevel", "gated": False,
+     "single": None},
+    {"folder": "breakable", "page": "Breakable", "title": "Breakable", "op": "SelectBreakableLevel",
+     "gated": True, "single": {"columns": 5, "pitch": [140, 116], "top": 66}},
+    {"folder": "chrismas", "page": "Chrismas", "title": "Chrismas", "op": "SelectChrismasLevel",
+     "gated": True, "single": {"columns": 4, "pitch": [140, 116], "top": 66}},
 ]
 
 BALLS = ["Stone", "Steel", "Football", "Basketball", "Tennis", "Magic", "Bowling"]
@@ -71,17 +77,13 @@ def strip_comments(text):
 
 
 def level_counts(content):
-    """The number of levels of each chapter, from GameManager in the game scene."""
-    with open(os.path.join(content, "scenes", "Main.json"), encoding="utf-8") as f:
-        scene = json.loads(strip_comments(f.read()))
-    stack = list(scene["objects"])
-    while stack:
-        o = stack.pop()
-        for c in o.get("components", []):
-            if c.get("type") == "GameManager":
-                return [len(c[ch["list"]]) for ch in CHAPTERS]
-        stack.extend(o.get("children", []))
-    sys.exit("make_menu: no GameManager in scenes/Main.json")
+    """The number of levels of each chapter: the .json files of its folder, as the game scene's
+    folder includes take them."""
+    counts = []
+    for chapter in CHAPTERS:
+        folder = os.path.join(content, "levels", chapter["folder"])
+        counts.append(sum(1 for n in os.listdir(folder) if n.endswith(".json") and not n.startswith(".")))
+    return counts
 
 
 def component(obj, kind):
@@ -181,22 +183,23 @@ def chapter_pages(counts):
     """Every level page, the page numbers of each chapter and the paths of its buttons and locks."""
     pages, layout, index = [], [], 1  # page 0 is the home page
     for chapter, count in zip(CHAPTERS, counts):
-        per_page = chapter["per_page"] or count
+        paged = chapter["single"] is None or count > PER_PAGE
+        per_page = PER_PAGE if paged else count
+        grid = PAGED if paged else chapter["single"]
         first = index
         buttons, locks = [], []
         for start in range(0, count, per_page):
             n = min(per_page, count - start)
-            paged = chapter["per_page"] is not None
             name = chapter["page"] + (str(index - first + 1) if paged else "")
             title = chapter["title"] + (" %d-%d" % (start + 1, start + n) if paged else "")
             page = page_frame(name, index, title)
             tiles = []
-            for i, place in enumerate(grid_places(n, chapter["columns"], chapter["pitch"], chapter["top"])):
+            for i, place in enumerate(grid_places(n, grid["columns"], grid["pitch"], grid["top"])):
                 tiles += level_tile(chapter, start + i, place)
                 buttons.append("%s/%s/Levels/Level%d" % (PAGES, name, start + i + 1))
                 locks.append("%s/%s/Levels/Lock%d" % (PAGES, name, start + i + 1))
             levels = {"name": "Levels", "children": tiles}
-            if chapter["gated"]:
+            if chapter["gated"] and start == 0:
                 # The chapter's button (its levels) and its locked placeholder; the menu switches
                 # them. The second chapter opens after six main levels, the third is always open.
                 second = chapter["page"] == "Breakable"
@@ -210,7 +213,7 @@ def chapter_pages(counts):
             pages.append(page)
             index += 1
         layout.append({"first": first, "last": index - 1, "per_page": per_page, "buttons": buttons,
-                       "locks": locks, "page": chapter["page"] if not chapter["per_page"] else None})
+                       "locks": locks, "page": chapter["page"] + ("1" if paged else "")})
     return pages, layout
 
 
@@ -365,10 +368,11 @@ def main():
     out = os.path.join(args.out or content, "scenes", "menu")
     os.makedirs(out, exist_ok=True)
     pages, layout = chapter_pages(level_counts(content))
+    # Every content file says first which version of the content format it is written in.
     files = {
-        "level_pages.json": {"objects": pages},
-        "ball_slots.json": ball_slots(ball_physics(content)),
-        "managers.json": managers(layout),
+        "level_pages.json": {"format": FORMAT, "objects": pages},
+        "ball_slots.json": {"format": FORMAT, **ball_slots(ball_physics(content))},
+        "managers.json": {"format": FORMAT, **managers(layout)},
     }
     for name, value in files.items():
         with open(os.path.join(out, name), "w", encoding="utf-8") as f:

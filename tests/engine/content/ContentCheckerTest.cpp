@@ -35,7 +35,7 @@ TEST_F(CheckerTest, ReportsBrokenFilesAndRuleFindings)
 {
     // A template no scene uses is still checked, and so is a scene that cannot be parsed.
     Write("templates/Unused.json", R"({"name": "U", "components": [{"type": "Part", "count": "two"}]})");
-    Write("scenes/Bad.json", "{");
+    WriteRaw("scenes/Bad.json", "{");
     engine::AddContentCheck("has a first child",
                             [](engine::Scene& scene, const std::string&, std::vector<std::string>& errors)
                             {
@@ -49,6 +49,25 @@ TEST_F(CheckerTest, ReportsBrokenFilesAndRuleFindings)
         "scenes/Menu.json: has a first child: Score has no child",
         "templates/Unused.json: /components/0/count: expected an integer",
         "templates/Unused.json: has a first child: U has no child",
+    };
+    EXPECT_EQ(engine::CheckAll(dir.string()), expected);
+}
+
+TEST_F(CheckerTest, AFaultInALevelTwoScenesIncludeIsReportedOnce)
+{
+    Write("levels/one.json", R"({"name": "Level1", "components": [{"type": "Part", "count": "two"}]})");
+    for (const char* scene : {"Main", "Test"})
+        Write(std::string("scenes/") + scene + ".json", std::string(R"({"scene": ")") + scene +
+                                                            R"(", "objects": [{"include": "levels/one.json"}]})");
+    engine::AddContentCheck("has a first child",
+                            [](engine::Scene& scene, const std::string&, std::vector<std::string>& errors)
+                            {
+                                if (engine::SceneObject* level = scene.Find("Level1"))
+                                    errors.push_back(level->GetPath() + " has no child");
+                            });
+    std::vector<std::string> expected = {
+        "levels/one.json: /components/0/count: expected an integer",
+        "scenes/Main.json: has a first child: Level1 has no child",
     };
     EXPECT_EQ(engine::CheckAll(dir.string()), expected);
 }

@@ -4,6 +4,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Binding.h"
 #include "engine/runtime/Engine.h"
+#include "tests/ContentFormat.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -99,7 +100,13 @@ struct ContentTest : ::testing::Test
     }
     ~ContentTest() override { std::filesystem::remove_all(root); }
 
+    /// Writes a content file; a .json file gets the format's version first (content_format::Formatted).
     void Write(const std::string& relative, const std::string& text)
+    {
+        bool json = relative.size() > 5 && relative.compare(relative.size() - 5, 5, ".json") == 0;
+        WriteRaw(relative, json ? content_format::Formatted(text) : text);
+    }
+    void WriteRaw(const std::string& relative, const std::string& text)
     {
         std::filesystem::create_directories((dir / relative).parent_path());
         std::ofstream(dir / relative) << text;

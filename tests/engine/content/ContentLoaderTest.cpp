@@ -158,3 +158,90 @@ TEST_F(LoaderTest, FailedBuildLogsAndKeepsWhatCouldBeBuilt)
     EXPECT_NE(engine.GetScene().Find("Bad")->GetComponent<Part>(), nullptr);
     EXPECT_EQ(Part::Journal(), (std::vector<std::string>{"Good->none", "Bad->none"}));
 }
+
+TEST_F(LoaderTest, FolderIncludeTakesEveryFileInNumberOrderAndListsFollowIt)
+{
+    // 10 after 9 and 2, not between 1 and 2; a file that is not .json and a hidden one are left out.
+    for (const char* n : {"10", "2", "9", "01"})
+        Write(std::string("levels/set/") + n + ".json", std::string(R"({"name": "L)") + n + R"("})");
+    Write("levels/set/notes.txt", "not content");
+    Write("levels/set/.draft.json", R"({"name": "Draft"})");
+    Write("scenes/Folder.json", R"({"scene": "Folder", "objects": [
+      {"name": "Levels", "children": [{"name": "First"}, {"includeFolder": "levels/set"}]},
+      {"name": "List", "components": [{"type": "Part", "items": {"childrenOf": "Levels"}}]}
+    ]})");
+    std::vector<std::string> errors;
+    engine::Scene scene("Folder");
+    ASSERT_TRUE(library.LoadScene(scene, "Folder", errors));
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    std::vector<std::string> order = {"First", "L01", "L2", "L9", "L10"};
+    EXPECT_EQ(ChildNames(scene.Find("Levels")), order);
+    Part* list = scene.Find("List")->GetComponent<Part>();
+    ASSERT_EQ(list->items.size(), order.size());
+    for (size_t i = 0; i < order.size(); ++i)
+        EXPECT_EQ(list->items[i].Get(), scene.Find("Levels/" + order[i]));
+}
+
+TEST_F(LoaderTest, IncludeWithItsOwnNameReusesOnePiece)
+{
+    Write("levels/parts/tower.json", R"({"name": "Tower", "position": [1, 1], "children": [
+      {"name": "Top", "components": [{"type": "Part", "target": "Level/Left/Top"}]}]})");
+    Write("scenes/Pieces.json", R"({"scene": "Pieces", "objects": [{"name": "Level", "children": [
+      {"include": "levels/parts/tower.json", "name": "Left"},
+      {"include": "levels/parts/tower.json", "name": "Right", "position": [6, 1], "active": false},
+      {"include": "levels/parts/tower.json"}
+    ]}]})");
+    std::vector<std::string> errors;
+    engine::Scene scene("Pieces");
+    ASSERT_TRUE(library.LoadScene(scene, "Pieces", errors));
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(ChildNames(scene.Find("Level")), (std::vector<std::string>{"Left", "Right", "Tower"}));
+    EXPECT_EQ(scene.Find("Level/Left")->transform.localPosition, (engine::Vec3{1, 1, 0}));
+    EXPECT_EQ(scene.Find("Level/Right")->transform.localPosition, (engine::Vec3{6, 1, 0}));
+    EXPECT_FALSE(scene.Find("Level/Right")->IsActiveSelf());
+    EXPECT_EQ(scene.Find("Level/Right/Top")->GetComponent<Part>()->target.Get(), scene.Find("Level/Left/Top"));
+}
+
+TEST_F(LoaderTest, AFaultIsLoggedOnceARunNotAtEveryLoad)
+{
+    Write("scenes/Broken.json", R"({"scene": "Broken", "objects": [{"name": "Bad", "components": [{"type": "Nope"}]}]})");
+    std::vector<std::string> logged;
+    engine::Log::SetQuiet(true);
+    engine::Log::SetSink([&](const std::string& line) { logged.push_back(line); });
+    library.Install(engine);
+    for (int retry = 0; retry < 3; ++retry)
+    {
+        engine.LoadScene("Broken");
+        engine.RunFrame(0.02f);
+    }
+    engine::Log::SetSink(nullptr);
+    engine::Log::SetQuiet(false);
+    EXPECT_EQ(logged, std::vector<std::string>{"scenes/Broken.json: /objects/0/components/0/type: unknown component type 'Nope'"});
+    EXPECT_NE(engine.GetScene().Find("Bad"), nullptr) << "the scene is still built each time";
+}
+
+TEST_F(LoaderTest, AFileWithoutTheFormatsVersionOrWithAnotherIsNotBuilt)
+{
+    WriteRaw("levels/old.json", R"({"name": "Old"})");
+    WriteRaw("templates/Future.json", R"({"format": 2, "name": "Future"})");
+    Write("scenes/Mixed.json", R"({"scene": "Mixed", "objects": [
+      {"include": "levels/old.json"}, {"template": "Future"}, {"name": "Kept"}]})");
+    WriteRaw("scenes/Bare.json", R"({"scene": "Bare", "objects": [{"name": "A"}]})");
+    std::vector<std::string> errors;
+    engine::Scene mixed("Mixed");
+    ASSERT_TRUE(library.LoadScene(mixed, "Mixed", errors));
+    engine::Scene bare("Bare");
+    ASSERT_TRUE(library.LoadScene(bare, "Bare", errors));
+    const std::string missing = ": /: expected \"format\": 1 first in the file, the version of the content format it "
+                                "is written in (tools/content/upgrade_content.py adds it)";
+    std::vector<std::string> expected = {
+        "levels/old.json" + missing,
+        "templates/Future.json: /format: format 2 is not one this game reads; it reads format 1",
+        "scenes/Bare.json" + missing,
+    };
+    EXPECT_EQ(errors, expected);
+    EXPECT_EQ(mixed.Find("Old"), nullptr);
+    EXPECT_EQ(mixed.Find("Future"), nullptr);
+    EXPECT_NE(mixed.Find("Kept"), nullptr);
+    EXPECT_EQ(bare.Find("A"), nullptr) << "a scene file of no known format is not loaded";
+}

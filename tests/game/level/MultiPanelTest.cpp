@@ -147,10 +147,10 @@ TEST(MultiPanelOrder, ContentCheckWantsMultiPanelAfterGameManager)
     fs::remove_all(dir);
     fs::create_directories(dir / "scenes");
     std::ofstream(dir / "scenes" / "Early.json")
-        << R"({"scene": "Early", "objects": [{"name": "MultiPanel", "components": [{"type": "MultiPanel"}]},
+        << R"({"format": 1, "scene": "Early", "objects": [{"name": "MultiPanel", "components": [{"type": "MultiPanel"}]},
                                              {"name": "GameManager", "components": [{"type": "GameManager"}]}]})";
     std::ofstream(dir / "scenes" / "Late.json")
-        << R"({"scene": "Late", "objects": [{"name": "GameManager", "components": [{"type": "GameManager"}]},
+        << R"({"format": 1, "scene": "Late", "objects": [{"name": "GameManager", "components": [{"type": "GameManager"}]},
                                             {"name": "MultiPanel", "components": [{"type": "MultiPanel"}]}]})";
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();

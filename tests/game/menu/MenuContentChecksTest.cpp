@@ -4,6 +4,7 @@
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
 #include "game/menu/MenuTypes.h"
+#include "tests/ContentFormat.h"
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -111,7 +112,7 @@ std::vector<std::string> Check(const json& scene)
     fs::create_directories(dir / "scenes");
     fs::create_directories(dir / "audio");
     std::ofstream(dir / "audio/upgrade.ogg") << "OggS";
-    std::ofstream(dir / "scenes/MainMenu.json") << scene.dump();
+    std::ofstream(dir / "scenes/MainMenu.json") << content_format::Formatted(scene.dump());
     std::vector<std::string> errors = engine::CheckAll(dir.string());
     fs::remove_all(dir.parent_path());
     return errors;

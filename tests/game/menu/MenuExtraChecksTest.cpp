@@ -3,6 +3,7 @@
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
 #include "game/menu/MenuExtraTypes.h"
+#include "tests/ContentFormat.h"
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -21,7 +22,7 @@ TEST(MenuExtraChecks, AStripNeedsAScrollBarAndAPromotionALink)
     fs::path dir = fs::path(mkdtemp(tmpl)) / "content";
     fs::create_directories(dir / "templates");
     auto write = [&](const std::string& name, const std::string& json)
-    { std::ofstream(dir / "templates" / (name + ".json")) << json; };
+    { std::ofstream(dir / "templates" / (name + ".json")) << content_format::Formatted(json); };
     const std::string bar = R"("children": [{"name": "Bar", "components": [{"type": "Scrollbar"}]}, )"
                             R"({"name": "Plain"}])";
     write("GoodStrip",

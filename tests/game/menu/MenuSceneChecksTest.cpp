@@ -22,7 +22,7 @@ TEST(MenuSceneChecks, AGameLevelWithoutAMenuButtonIsReported)
 {
     auto errors =
         CheckBroken([](const fs::path& content)
-                    { Replace(content / "scenes/Main.json", ", \"chapter3/Levels/Level12\"]", "]"); });
+                    { fs::remove(content / "levels/chrismas/12.json"); });
     EXPECT_EQ(errors,
               std::vector<std::string>{"scenes/MainMenu.json: menu levels: the menu has 12 level buttons for "
                                        "Chrismas, the game scene's GameManager 11 levels"});

@@ -26,6 +26,8 @@ TESTS=$ROOT/tools/web-test
 for f in "$BUILD/app/topple" "$BUILD/tools/runstat/runstat" "$WEB/topple.html"; do
   [ -e "$f" ] || { echo "measure-web: no $f (bash scripts/build.sh; bash scripts/web.sh)" >&2; exit 1; }
 done
+# The page is served through links to its files: they must name it from anywhere.
+WEB=$(cd "$WEB" && pwd)
 if [ ! -d "$TESTS/node_modules" ]; then (cd "$TESTS" && npm ci --no-fund --no-audit --loglevel=error); fi
 
 work=$(mktemp -d)

@@ -1,4 +1,5 @@
 #include "app/GameLoop.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/RenderSystem.h"
@@ -22,13 +23,15 @@ GameLoop::GameLoop(engine::Engine& engine, engine::SdlWindow* window, std::vecto
 
 bool GameLoop::Step()
 {
-    // What start-up put off until the first frame was on the screen (a new store's file) is done
+    // What start-up put off until the first frame was on the screen (a new store's file, a web
+    // page's sound device) is done
     // in the frame after it, even in a run that ends after one frame. (A browser may run a few
     // frames before it presents one: the first screen's sprites come in between.)
     if (!m_openingFinished && m_frame >= 2 && AnyFramePresented())
     {
         m_openingFinished = true;
         m_engine.GetPrefs().FinishOpening();
+        m_engine.GetAudio().FinishOpening();
     }
     if (m_frames >= 0 && m_frame > m_frames)
         return false;

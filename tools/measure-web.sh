@@ -3,7 +3,8 @@
 # (tools/web-test/measure.mjs) against topple under Xvfb, both at 1280 x 720. Prints four figures:
 #   1. start-up: navigation to the first drawn menu frame (a first visit each time, in a browser
 #      already running) against the native cold start to its first presented frame of the menu;
-#      medians of RUNS runs each
+#      medians of RUNS runs each; then the floor under it (tools/web-test/floor.html: the same code
+#      compiled and instantiated and the same content fetched, one frame cleared) the same way
 #   2. the download (html, js, wasm, data) compressed with gzip -9 and brotli (quality 11)
 #   3. frame work of a busy level (jungle 99, a crate pyramid whose stored winning play breaks 24
 #      things with three balls), played by the same script on both sides with --fixed-step, timed
@@ -12,7 +13,8 @@
 #      side over the same window
 # It measures; it is not a test (not run by ctest or CI). Needs build/ (scripts/build.sh),
 # build-web/ (scripts/web.sh) and the browser tests' packages (bash scripts/web.sh test installs them).
-# Usage: [BUILD=build] [WEB=build-web] tools/measure-web.sh [RUNS] [PLAYS] (two other builds to compare)
+# Usage: [BUILD=build] [WEB=build-web] [START_ONLY=1] tools/measure-web.sh [RUNS] [PLAYS] (two other
+# builds to compare; START_ONLY stops after the first figure)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -24,6 +26,8 @@ TESTS=$ROOT/tools/web-test
 for f in "$BUILD/app/topple" "$BUILD/tools/runstat/runstat" "$WEB/topple.html"; do
   [ -e "$f" ] || { echo "measure-web: no $f (bash scripts/build.sh; bash scripts/web.sh)" >&2; exit 1; }
 done
+# The page is served through links to its files: they must name it from anywhere.
+WEB=$(cd "$WEB" && pwd)
 if [ ! -d "$TESTS/node_modules" ]; then (cd "$TESTS" && npm ci --no-fund --no-audit --loglevel=error); fi
 
 work=$(mktemp -d)
@@ -37,7 +41,11 @@ source tests/smoke/display.bash
 trap cleanup EXIT
 start_display 1280 720
 export SDL_AUDIODRIVER=dummy
-python3 scripts/web/serve.py "$WEB" 0 >"$work/serve.log" 2>&1 &
+# The page's files, and beside them the floor's page.
+mkdir "$work/site"
+ln -s "$WEB"/* "$work/site/"
+ln -s "$TESTS/floor.html" "$work/site/floor.html"
+python3 scripts/web/serve.py "$work/site" 0 >"$work/serve.log" 2>&1 &
 server=$!
 for _ in $(seq 50); do grep -q serving "$work/serve.log" && break; sleep 0.1; done
 port=$(sed -n 's/.*localhost:\([0-9]*\)\/.*/\1/p' "$work/serve.log")
@@ -62,6 +70,15 @@ ns=$(median <"$work/native_start"); ws=$(median <"$work/web_start"); r=$(ratio "
 echo
 echo "1. first drawn menu frame (median of $RUNS): browser $ws ms, native $ns ms, ratio $r (target <= 1.5): $(met "$r" 1.5)"
 echo "   browser runs: $(tr '\n' ' ' <"$work/web_start")ms; native: $(tr '\n' ' ' <"$work/native_start")ms"
+node "$TESTS/measure.mjs" start "${url%/*}/floor.html" "$RUNS" \
+  "$BUILD/tools/runstat/runstat" "$BUILD/app/topple" --data-dir "$work/floor{i}" --size 1280x720 --frames 1 >"$work/floor"
+sed -n 's/^native_ms //p' "$work/floor" >"$work/native_floor"
+sed -n 's/^start_ms //p' "$work/floor" >"$work/web_floor"
+fs=$(median <"$work/web_floor"); nf=$(median <"$work/native_floor")
+echo "   the floor (the same code compiled and instantiated, the content fetched, one frame cleared):"
+echo "   $fs ms, native $nf ms in the same turns, ratio $(ratio "$fs" "$nf"); runs: $(tr '\n' ' ' <"$work/web_floor")ms"
+
+[ "${START_ONLY:-0}" = 1 ] && exit 0
 
 # 2. The download.
 raw=0 gz=0 br=0

@@ -29,6 +29,9 @@ public:
     virtual void Prepare(const std::string& /*name*/, const std::string& /*path*/) {}
     /// Blocks until an output that gets ready in the background is ready or known missing.
     virtual void WaitUntilReady() {}
+    /// The first frame is on the screen: an output that put its device's open off until then
+    /// opens it now.
+    virtual void FinishOpening() {}
     /// The process ends right after this backend: its destructor may leave to the operating
     /// system what it would otherwise wait for.
     virtual void SkipTeardownAtExit() {}

@@ -50,6 +50,9 @@ public:
 
     /// Blocks until the sound device is open or known missing, and its waiting loops sound.
     void WaitForDevice() { m_backend->WaitUntilReady(); }
+    /// Called once the first frame is on the screen: a build without helper threads opens the
+    /// device only then (a page's sound waits for a gesture anyway), and its loops start after.
+    void FinishOpening() { m_backend->FinishOpening(); }
     /// Says that the process ends right after this system, so that its teardown may leave the
     /// device to the operating system instead of waiting for it to close.
     void SkipTeardownAtExit() { m_backend->SkipTeardownAtExit(); }

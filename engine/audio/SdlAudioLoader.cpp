@@ -20,13 +20,32 @@ struct SdlAudioLoader::State
     MixFormat format; ///< once the open succeeded
 };
 
-SdlAudioLoader::SdlAudioLoader(Opener open, bool ownThread, Decoder decode)
+SdlAudioLoader::SdlAudioLoader(Opener open, bool ownThread, Decoder decode, OpenAt at)
     : m_state(std::make_shared<State>()), m_decode(std::move(decode))
 {
     if (ownThread)
         m_thread = std::thread(Run, m_state, std::move(open), m_decode);
-    else
+    else if (at == OpenAt::Construction)
         Open(*m_state, open);
+    else
+        m_open = std::move(open);
+}
+
+void SdlAudioLoader::OpenNow()
+{
+    if (m_thread.joinable() || PollOpen())
+        return;
+    if (!Open(*m_state, m_open))
+        return;
+    m_open = nullptr;
+    // What was asked for before the open, decoded now, as the thread would after its open.
+    std::deque<std::pair<std::string, std::string>> asked;
+    {
+        std::lock_guard lock(m_state->mutex);
+        asked = std::exchange(m_state->queue, {});
+    }
+    for (auto& [name, path] : asked)
+        Request(name, path);
 }
 
 SdlAudioLoader::~SdlAudioLoader()
@@ -88,8 +107,9 @@ std::optional<SdlAudioLoader::OpenResult> SdlAudioLoader::PollOpen() const
     return m_state->open;
 }
 
-SdlAudioLoader::OpenResult SdlAudioLoader::WaitOpen() const
+SdlAudioLoader::OpenResult SdlAudioLoader::WaitOpen()
 {
+    OpenNow();
     std::unique_lock lock(m_state->mutex);
     m_state->changed.wait(lock, [&] { return m_state->open.has_value(); });
     return *m_state->open;
@@ -99,8 +119,11 @@ void SdlAudioLoader::Request(const std::string& name, const std::string& path)
 {
     if (!m_thread.joinable())
     {
-        // No thread of its own: the clip is decoded here, at once.
+        // No thread of its own: the clip is decoded here, at once (or at the open, when that is
+        // still to come).
         std::lock_guard lock(m_state->mutex);
+        if (!m_state->open && !m_state->stop)
+            m_state->queue.emplace_back(name, path);
         if (!m_state->open || !m_state->open->ok || m_state->stop)
             return;
         Decoded clip{name, path, nullptr, 0};
@@ -123,6 +146,8 @@ std::vector<SdlAudioLoader::Decoded> SdlAudioLoader::TakeDecoded()
 
 void SdlAudioLoader::WaitIdle() const
 {
+    if (!m_thread.joinable())
+        return; // nothing is ever under way
     std::unique_lock lock(m_state->mutex);
     m_state->changed.wait(lock,
                           [&]

@@ -16,7 +16,8 @@ namespace engine
 /// format on request (through the given decoder: WAV with plain SDL by default; the mixer's
 /// backend adds its Ogg decoder). A clip the decoder cannot read comes back without samples.
 /// A build without helper threads (the web, where the device must open on the main thread anyway)
-/// does both on the owner's thread instead: the open in the constructor, each decode in Request.
+/// does both on the owner's thread instead: the open in the constructor or when asked (OpenNow),
+/// each decode in Request (or, for those asked for before the open, at the open).
 class SdlAudioLoader
 {
 public:
@@ -41,8 +42,17 @@ public:
         uint32_t bytes = 0;
     };
 
-    /// Starts the thread, which opens the device at once; without `ownThread`, opens it here.
-    explicit SdlAudioLoader(Opener open, bool ownThread = kHelperThreads, Decoder decode = DecodeWav);
+    /// When a loader without a thread opens the device: in its constructor, or at OpenNow.
+    enum class OpenAt
+    {
+        Construction,
+        Asked,
+    };
+
+    /// Starts the thread, which opens the device at once; without `ownThread`, opens it here, or
+    /// at OpenNow (`at`).
+    explicit SdlAudioLoader(Opener open, bool ownThread = kHelperThreads, Decoder decode = DecodeWav,
+                            OpenAt at = OpenAt::Construction);
     /// Stops after the job in hand and waits for the thread (unless abandoned).
     ~SdlAudioLoader();
     SdlAudioLoader(const SdlAudioLoader&) = delete;
@@ -50,13 +60,17 @@ public:
 
     /// How the open went, once it is known; never blocks.
     std::optional<OpenResult> PollOpen() const;
-    /// How the open went; blocks until it is known.
-    OpenResult WaitOpen() const;
+    /// Without a thread, opens the device unless it is open (or tried) already, then decodes
+    /// what was asked for meanwhile; with one, does nothing.
+    void OpenNow();
+    /// How the open went; blocks until it is known (without a thread, opens it first).
+    OpenResult WaitOpen();
     /// Asks for the clip `name` in `path` to be decoded (after a successful open).
     void Request(const std::string& name, const std::string& path);
     /// The clips decoded since the last call.
     std::vector<Decoded> TakeDecoded();
-    /// Blocks until every request so far is decoded (at once when the open failed).
+    /// Blocks until every request so far is decoded (at once when the open failed, or without a
+    /// thread).
     void WaitIdle() const;
     /// Stops the thread and waits for it.
     void Stop();
@@ -70,6 +84,7 @@ private:
     static void Run(std::shared_ptr<State> state, Opener open, Decoder decode);
     std::shared_ptr<State> m_state;
     Decoder m_decode; ///< used here when there is no thread
+    Opener m_open;    ///< without a thread, until OpenNow
     std::thread m_thread;
 };
 

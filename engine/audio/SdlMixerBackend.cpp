@@ -47,7 +47,10 @@ SdlAudioLoader::Opener SdlMixerBackend::DefaultDevice(int voices)
 }
 
 SdlMixerBackend::SdlMixerBackend(int voices, SdlAudioLoader::Opener open)
-    : m_loader(std::move(open), kHelperThreads, DecodeMixerClip), m_waiting(static_cast<size_t>(voices))
+    // Without helper threads the device opens on this thread, after the first frame (FinishOpening).
+    : m_loader(std::move(open), kHelperThreads, DecodeMixerClip,
+               kHelperThreads ? SdlAudioLoader::OpenAt::Construction : SdlAudioLoader::OpenAt::Asked),
+      m_waiting(static_cast<size_t>(voices))
 {
 }
 

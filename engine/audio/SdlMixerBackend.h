@@ -57,6 +57,7 @@ public:
     /// Blocks until the device is open (or known missing) and every clip asked for or prepared is
     /// decoded.
     void WaitUntilReady() override;
+    void FinishOpening() override { m_loader.OpenNow(); }
     /// Queues a short clip to decode ahead; long ones (streamed) are left alone.
     void Prepare(const std::string& name, const std::string& path) override;
     void SkipTeardownAtExit() override { m_atExit = true; }

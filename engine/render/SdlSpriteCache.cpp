@@ -7,6 +7,7 @@
 #include <atomic>
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <sstream>
 
 namespace engine
@@ -210,22 +211,24 @@ bool SdlSpriteCache::Waiting(uint64_t frame)
     if (state == BrowserSvgRaster::State::Working && ++m_browser.polls < kBrowserWaitFrames)
         return true;
     std::vector<Pending> sprites = std::move(m_browser.sprites), done, again;
-    std::vector<uint32_t> pixels;
+    // Not zeroed first: the copy writes every pixel, and zeroing the atlas' megabytes cost the
+    // frame some ms.
+    std::unique_ptr<uint32_t[]> pixels;
     if (state == BrowserSvgRaster::State::Done)
     {
-        pixels.resize(static_cast<size_t>(m_browser.width) * m_browser.height);
-        if (!BrowserSvgRaster::Copy(m_browser.handle, pixels.data()))
-            pixels.clear();
+        pixels.reset(new uint32_t[static_cast<size_t>(m_browser.width) * m_browser.height]);
+        if (!BrowserSvgRaster::Copy(m_browser.handle, pixels.get()))
+            pixels.reset();
     }
     for (size_t i = 0; i < sprites.size(); ++i)
     {
         Pending& p = sprites[i];
         const SDL_Rect& at = m_browser.places[i];
         // Each sprite's texture takes its rectangle of the whole, rows a whole raster's width apart.
-        SDL_Surface* part = pixels.empty() ? nullptr
-                                           : SDL_CreateRGBSurfaceWithFormatFrom(
-                                                 pixels.data() + static_cast<size_t>(at.y) * m_browser.width + at.x,
-                                                 at.w, at.h, 32, m_browser.width * 4, SDL_PIXELFORMAT_ABGR8888);
+        SDL_Surface* part = !pixels ? nullptr
+                                    : SDL_CreateRGBSurfaceWithFormatFrom(
+                                          pixels.get() + static_cast<size_t>(at.y) * m_browser.width + at.x,
+                                          at.w, at.h, 32, m_browser.width * 4, SDL_PIXELFORMAT_ABGR8888);
         if (!part)
         {
             again.push_back(p);
@@ -434,7 +437,8 @@ void SdlSpriteCache::Upload(Pending& p, const SDL_Rect& rect, SDL_Surface* surfa
     SDL_FreeSurface(surface);
 }
 
-SDL_Texture* SdlSpriteCache::Get(const std::string& name, float pixelW, float pixelH, uint64_t frame, bool* opaque)
+SDL_Texture* SdlSpriteCache::Get(const std::string& name, float pixelW, float pixelH, uint64_t frame,
+                                 bool* opaque)
 {
     if (opaque)
         *opaque = false;
@@ -474,7 +478,8 @@ bool SdlSpriteCache::AllOpaque(const SDL_Surface* surface)
         return true;
     for (int y = 0; y < surface->h; ++y)
     {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surface->pixels) + y * surface->pitch);
         for (int x = 0; x < surface->w; ++x)
             if ((row[x] & alpha) != alpha)
                 return false;

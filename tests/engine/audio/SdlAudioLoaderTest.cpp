@@ -37,6 +37,48 @@ TEST(SdlAudioLoaderTest, WithoutAThreadItOpensInTheConstructorAndDecodesOnReques
     loader.WaitIdle();
 }
 
+TEST(SdlAudioLoaderTest, WithoutAThreadItMayOpenWhenAskedAndThenDecodesWhatWasAskedFor)
+{
+    std::string path = testing_support::WriteWav(std::filesystem::path(::testing::TempDir()) / "audio_loader",
+                                                 "tone", 0.1f, 22050, true);
+    int opens = 0;
+    engine::SdlAudioLoader loader(
+        [&opens](engine::MixFormat& format, std::string&)
+        {
+            ++opens;
+            format = {44100, AUDIO_S16SYS, 2};
+            return true;
+        },
+        false, engine::DecodeWav, engine::SdlAudioLoader::OpenAt::Asked);
+    EXPECT_FALSE(loader.PollOpen());
+    loader.Request("tone", path);
+    EXPECT_TRUE(loader.TakeDecoded().empty()) << "nothing decodes before the open";
+
+    loader.OpenNow();
+    loader.OpenNow();
+    EXPECT_EQ(opens, 1);
+    ASSERT_TRUE(loader.PollOpen() && loader.PollOpen()->ok);
+    std::vector<engine::SdlAudioLoader::Decoded> clips = loader.TakeDecoded();
+    ASSERT_EQ(clips.size(), 1u) << "the clip asked for before the open, decoded at it";
+    EXPECT_EQ(clips[0].name, "tone");
+    EXPECT_TRUE(clips[0].samples);
+}
+
+TEST(SdlAudioLoaderTest, StoppedBeforeItWasAskedToOpenItNeverOpens)
+{
+    bool opened = false;
+    engine::SdlAudioLoader loader(
+        [&opened](engine::MixFormat&, std::string&)
+        {
+            opened = true;
+            return true;
+        },
+        false, engine::DecodeWav, engine::SdlAudioLoader::OpenAt::Asked);
+    loader.Stop();
+    EXPECT_FALSE(loader.WaitOpen().ok);
+    EXPECT_FALSE(opened);
+}
+
 TEST(SdlAudioLoaderTest, WithItsThreadItOpensThere)
 {
     std::thread::id ranOn;

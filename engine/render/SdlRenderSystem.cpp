@@ -3,6 +3,7 @@
 #include "engine/core/Threads.h"
 #include "engine/render/DrawListCompare.h"
 #include "engine/render/FrameDamage.h"
+#include "engine/render/OffScreen.h"
 #include "engine/render/Screen.h"
 #include <SDL_image.h>
 #include <algorithm>
@@ -88,8 +89,10 @@ void SdlRenderSystem::Prepare(Scene& scene, const std::function<void()>& meanwhi
     RequestSprites(list, scale.x, scale.y);
     // The texts' pixels are made on a helper thread meanwhile (nothing else uses the text cache
     // until they are done); the main thread then only uploads them.
+    // The renderer's start fits the screen to the window meanwhile: the helper takes the list's own.
+    Vec2 screen = Screen::Size();
     std::future<void> texts = std::async(kHelperThreads ? std::launch::async : std::launch::deferred,
-                                         [&] { RenderTextsAhead(list, scale.y); });
+                                         [&] { RenderTextsAhead(list, scale.y, screen); });
     bool ran = false;
     auto whileRasterising = [&]
     {
@@ -212,10 +215,13 @@ size_t SdlRenderSystem::CoveringItem(const DrawList& list, const ScreenBox& area
 
 void SdlRenderSystem::DrawItems(const DrawList& list, const ScreenBox* area, size_t from, float sx, float sy)
 {
+    Vec2 screen = Screen::Size();
     for (size_t i = from; i < list.items.size(); ++i)
     {
         const DrawItem& item = list.items[i];
         if (area && i < m_shownBoxes.size() && !m_shownBoxes[i].Overlaps(*area))
+            continue;
+        if (OffScreen(item, screen))
             continue;
         if (i < m_shownBoxes.size())
             CountFill(m_shownBoxes[i], area);
@@ -379,8 +385,15 @@ std::vector<ScreenBox> SdlRenderSystem::Boxes(const DrawList& list, float sx, fl
 {
     std::vector<ScreenBox> boxes;
     boxes.reserve(list.items.size());
+    Vec2 screen = Screen::Size();
     for (const DrawItem& item : list.items)
     {
+        // Nothing is made for an item off the screen: a text's box is then its bound.
+        if (OffScreen(item, screen))
+        {
+            boxes.push_back(item.kind == DrawItem::Kind::Text ? TextBound(item) : ItemBox(item));
+            continue;
+        }
         Vec2 textSize;
         if (item.kind == DrawItem::Kind::Text)
         {
@@ -405,7 +418,7 @@ void SdlRenderSystem::RequestSprites(const DrawList& list, float scaleX, float s
                            static_cast<int>(std::lround(screen.y * scaleY)));
     for (const DrawItem& item : list.items)
         if (item.kind == DrawItem::Kind::Sprite && item.fill > 0.0f && item.size.x > 0.0f &&
-            item.size.y > 0.0f)
+            item.size.y > 0.0f && !OffScreen(item, screen))
             m_sprites.Request(item.sprite, item.size.x * scaleX, item.size.y * scaleY);
 }
 
@@ -423,8 +436,9 @@ void SdlRenderSystem::PrepareSprites(const DrawList& list, float scaleX, float s
 
 void SdlRenderSystem::PrepareTexts(const DrawList& list, float scaleY)
 {
+    Vec2 screen = Screen::Size();
     for (const DrawItem& item : list.items)
-        if (item.kind == DrawItem::Kind::Text)
+        if (item.kind == DrawItem::Kind::Text && !OffScreen(item, screen))
         {
             m_text.Get(item.text, TextPixels(item, scaleY), item.align, m_frames);
             if (int outline = OutlinePixels(item, scaleY))
@@ -432,10 +446,10 @@ void SdlRenderSystem::PrepareTexts(const DrawList& list, float scaleY)
         }
 }
 
-void SdlRenderSystem::RenderTextsAhead(const DrawList& list, float scaleY)
+void SdlRenderSystem::RenderTextsAhead(const DrawList& list, float scaleY, Vec2 screen)
 {
     for (const DrawItem& item : list.items)
-        if (item.kind == DrawItem::Kind::Text)
+        if (item.kind == DrawItem::Kind::Text && !OffScreen(item, screen))
         {
             m_text.RenderAhead(item.text, TextPixels(item, scaleY), item.align);
             if (int outline = OutlinePixels(item, scaleY))

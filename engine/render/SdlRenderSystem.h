@@ -18,7 +18,8 @@ namespace engine
 /// still, only the parts that changed (a hand that moves, flowing water) are drawn again: straight
 /// into the window's back buffer where it keeps the last frame (BackBufferProbe), else into a
 /// texture holding the composed screen, copied to the window; a frame that changes most of the
-/// screen (the view moves) is drawn whole. Made by
+/// screen (the view moves) is drawn whole. An item wholly off the screen (a menu page beside the
+/// one shown) is not drawn and gets no texture until it comes onto it (OffScreen). Made by
 /// SdlWindow::MakeRenderSystem, possibly before the window has its renderer: it draws nothing until
 /// then, but Prepare can rasterise the first frame's sprites while the renderer starts.
 class SdlRenderSystem : public RenderSystem
@@ -75,15 +76,16 @@ private:
     /// Output pixels per logical-screen pixel: the renderer's, or before there is one, what the
     /// window's size in pixels will give it.
     Vec2 OutputScale() const;
-    /// Notes the sprites of `list` that have no texture yet with the sprite cache.
+    /// Notes the sprites of `list` on the screen that have no texture yet with the sprite cache.
     void RequestSprites(const DrawList& list, float scaleX, float scaleY);
     /// Rasterises the sprites of `list` that have no texture yet, all at once, and meanwhile
     /// renders the list's texts.
     void PrepareSprites(const DrawList& list, float scaleX, float scaleY);
     /// Renders the texts of `list` that have no texture yet.
     void PrepareTexts(const DrawList& list, float scaleY);
-    /// The pixels of the list's texts, without a renderer (SdlTextCache::RenderAhead).
-    void RenderTextsAhead(const DrawList& list, float scaleY);
+    /// The pixels of the list's texts on a `screen` of that size, without a renderer
+    /// (SdlTextCache::RenderAhead).
+    void RenderTextsAhead(const DrawList& list, float scaleY, Vec2 screen);
     /// Once: makes the renderer ready for each kind of drawing the frames use.
     void WarmUp();
     void DrawRect(const DrawItem& item);

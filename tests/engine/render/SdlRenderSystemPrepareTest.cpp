@@ -12,16 +12,17 @@ using namespace engine;
 namespace
 {
 
-/// Draws one sprite of 200 x 200 pixels over the middle of the screen.
+/// Draws one sprite of 200 x 200 pixels over the middle of the screen (or at `center`).
 struct MiddleSprite : Component, IDrawable
 {
     std::string sprite;
+    Vec2 center{640.0f, 360.0f};
     void Draw(DrawList& list, const View&) override
     {
         DrawItem item;
         item.kind = DrawItem::Kind::Sprite;
         item.sprite = sprite;
-        item.center = {640.0f, 360.0f};
+        item.center = center;
         item.size = {200.0f, 200.0f};
         item.color = {1.0f, 1.0f, 1.0f, 1.0f};
         list.Add(std::move(item));
@@ -65,10 +66,12 @@ struct PrepareTest : ::testing::Test
         SDL_FreeSurface(target);
         std::filesystem::remove_all(dir);
     }
-    void AddSprite()
+    void AddSprite(const std::string& name = "square", Vec2 center = {640.0f, 360.0f})
     {
-        SceneObject* o = engine.GetScene().CreateObject("Square");
-        o->AddComponent<MiddleSprite>("MiddleSprite")->sprite = "square";
+        SceneObject* o = engine.GetScene().CreateObject(name);
+        auto* drawn = o->AddComponent<MiddleSprite>("MiddleSprite");
+        drawn->sprite = name;
+        drawn->center = center;
         Scene::Activate({o});
     }
     DrawList Frame()
@@ -116,4 +119,17 @@ TEST_F(PrepareTest, NothingToRasteriseStillRunsMeanwhileAndNoRendererDrawsNothin
     EXPECT_EQ(Middle(), 0u);
     EXPECT_FALSE(backend.SaveScreenshot((dir / "shot.png").string()));
     EXPECT_TRUE(lines.empty());
+}
+
+// A sprite a page beside the screen (a menu page not shown) is neither looked up nor rasterised,
+// before the first frame or in it; one that reaches onto the screen is.
+TEST_F(PrepareTest, OnlySpritesOnTheScreenAreMade)
+{
+    AddSprite("beside", {1280.0f + 640.0f, 360.0f});
+    AddSprite("over_the_edge", {1280.0f + 60.0f, 360.0f});
+    MemoryBackend backend(context);
+    backend.SetSpriteDirectory(dir.string());
+    backend.Prepare(engine.GetScene(), [&] { context->renderer = SDL_CreateSoftwareRenderer(target); });
+    backend.Present(Frame(), {});
+    EXPECT_EQ(lines, std::vector<std::string>{"sprite 'over_the_edge' not found"});
 }

@@ -145,12 +145,12 @@ def glass_case(L, x0, d):
     s = L.platform(x, y)
     L.add("targets/GlassPane", "Glass", x - 1.8, s + 1.25)
     n = 2 if d < 0.5 else 3
-    for o in ([-0.9, 0.3] if n == 2 else [-0.9, 0.1, 1.1])[:n]:
+    for o in ([0.2, 1.4] if n == 2 else [-0.5, 0.5, 1.5]):
         L.bottle(x + o, s)
     if d > 0.45 and rng.random() < 0.6:
         L.platform(x, s + 2.7)
     if d > 0.6 and rng.random() < 0.5:
-        L.add("targets/GlassPane", "Glass", x - 0.4, s + 1.25)
+        L.add("targets/GlassPane", "Glass", x, s + 1.25)
     return 4.4
 
 
@@ -417,18 +417,19 @@ def split_fan(L, x0, d):
 
 
 def split_gallery(L, x0, d):
-    """Three short shelves one above the other, each bottle behind a pane of its own."""
+    """Three shelves one above the other, leaning the other way from the ladder's, two bottles at
+    the far end of each: the split's pieces sweep the three shelves at once."""
     rng = L.rng
     L.mechanics.add("split")
-    L.mechanics.add("glass")
-    x = x0 + 2.0
-    base = r2(rng.uniform(-2.9, -2.6))
-    gap = rng.uniform(2.92, 3.1)
+    x = x0 + 2.5
+    base = r2(rng.uniform(-2.8, -2.2))
+    gap = rng.uniform(2.45, 2.75)
+    lean = rng.choice([-1, 1]) * rng.uniform(0.3, 0.5)
     for i in range(3):
-        px = x + (0.5 * i if rng.random() < 0.5 else -0.3 * i)
+        px = x + lean * (i - 1)
         s = L.platform(px, r2(base + gap * i))
-        L.add("targets/GlassPane", "Glass", px + 0.6, s + 1.25)
-        L.bottle(px + 1.4, s)
+        L.bottle(px + 0.7, s)
+        L.bottle(px + 1.6, s)
     return 5.0
 
 

@@ -474,8 +474,9 @@ DECOR = {"river": ("props/Waves", "Waves"), "fog": ("props/Fog", "Fog")}
 PLAN = {}
 
 
-def plan(number, pieces, d, decor=(), note=""):
-    PLAN[number] = (pieces, d, decor, note)
+def plan(number, pieces, d, decor=(), note="", gap=0.0):
+    """`gap`: the least room between two pieces, where what falls from one must not land on the next."""
+    PLAN[number] = (pieces, d, decor, note, gap)
 
 
 def build_plan():
@@ -503,7 +504,7 @@ def build_plan():
     plan(32, ["planks", "perch", "glass"], 0.4, ("river",), "A bridge, a pillar, a glass case.")
     plan(33, ["tnt", "enemy"], 0.4, (), "TNT and an enemy shelf.")
     plan(34, ["perch", "perch", "shelf"], 0.2, (), "A breather: pillars and a shelf.")
-    plan(35, ["vault", "glass"], 0.45, (), "A vault and a glass case.")
+    plan(35, ["glass", "vault"], 0.38, (), "A glass case and a vault.", gap=2.0)
     plan(36, ["bperch", "trap", "perch"], 0.4, (), "A trapdoor opened by a button on a pillar.")
     plan(37, ["chain", "crates"], 0.45, (), "A chain over a crate pile.")
     plan(38, ["swing", "bob", "high"], 0.45, (), "A swinging and a bobbing shelf.")
@@ -531,7 +532,7 @@ def build_plan():
     plan(59, ["vault", "swing"], 0.65, (), "A vault and a swinging shelf.")
     plan(60, ["shelf", "crates"], 0.3, ("fog",), "A breather.")
     # 61-70: six balls.
-    plan(61, ["enemy", "glass", "perch"], 0.65, (), "Enemy, glass and a pillar.")
+    plan(61, ["enemy", "glass", "perch"], 0.6, (), "Enemy, glass and a pillar.", gap=1.2)
     plan(62, ["bob", "circle"], 0.6, (), "Bobbing and circling.")
     plan(63, ["impulse", "crates"], 0.65, (), "A hovering ball and crates.")
     plan(64, ["perch", "shelf"], 0.3, (), "A breather.")
@@ -592,7 +593,7 @@ def build_plan():
 
 
 def make(number, extra_seed=0):
-    pieces, d, decor, note = PLAN[number]
+    pieces, d, decor, note, least = PLAN[number]
     rng = random.Random(number * 7919 + extra_seed * 104729)
     L = Level(number, rng)
     for name in decor:
@@ -601,13 +602,13 @@ def make(number, extra_seed=0):
         L.mechanics.add(name)
     widths = [WIDTH[p] for p in pieces]
     # Lay the pieces out left to right with gaps drawn to fill 5..18.
-    room = (X_MAX - X_MIN) - sum(widths)
+    room = (X_MAX - X_MIN) - sum(widths) - least * (len(pieces) - 1)
     gaps = [rng.random() for _ in range(len(pieces) + 1)]
     scale = max(0.0, room) / sum(gaps)
     x = X_MIN + gaps[0] * scale
     for p, w, g in zip(pieces, widths, gaps[1:]):
         PIECES[p](L, x, d)
-        x += w + g * scale
+        x += w + g * scale + least
     if rng.random() < 0.6:
         L.add("targets/Coin", "Coin", r2(rng.uniform(2.0, 6.0)), r2(rng.uniform(0.0, 3.0)))
     L.notes.append(note)

@@ -561,9 +561,9 @@ def build_plan():
     plan(85, ["planks", "crates"], 0.8, ("river",), "A bridge and crates.")
     # 86-100: the split ball (level index 85 to 99): ladders of three bottles.
     split_levels = {
-        86: (["ladder"], ""), 87: (["fan", "perch"], ""), 88: (["gallery"], ""),
-        89: (["stack"], "fog"), 90: (["fan"], ""), 91: (["ladder"], ""),
-        92: (["gallery", "perch"], ""), 93: (["stack"], ""), 94: (["fan"], "fog"),
+        86: (["ladder"], ""), 87: (["ladder", "perch"], ""), 88: (["gallery"], ""),
+        89: (["stack"], "fog"), 90: (["gallery"], ""), 91: (["ladder"], ""),
+        92: (["gallery", "perch"], ""), 93: (["stack"], ""), 94: (["ladder"], "fog"),
         95: (["gallery"], ""), 96: (["ladder", "fan"], ""), 97: (["stack", "gallery"], ""),
         98: (["fan", "ladder"], ""), 99: (["gallery", "stack"], ""), 100: (["ladder", "stack"], "fog"),
     }

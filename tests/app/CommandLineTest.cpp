@@ -58,7 +58,7 @@ TEST_F(CommandLine, HeadlessRunsAreDeterministicAndTraceTheStart)
 
 TEST_F(CommandLine, PastTheLastLevelTheLevelIsRedrawn)
 {
-    // The main chapter has 100 level objects.
+    // The main chapter has 120 level objects.
     ASSERT_EQ(Topple("prefs set Level 150" + Data()).status, 0);
     ASSERT_EQ(Topple("--headless --frames 10 --scene Main --trace " + (dir / "t.jsonl").string() + Data()).status, 0);
     std::string t = Read(dir / "t.jsonl");
@@ -66,7 +66,7 @@ TEST_F(CommandLine, PastTheLastLevelTheLevelIsRedrawn)
     EXPECT_NE(t.find("\"line\":\"LevelNo150\""), std::string::npos);
     EXPECT_NE(t.find("\"template\":\"balls/Ball0\""), std::string::npos) << "the ball kind comes from the saved 150";
     Result level = Topple("prefs get Level" + Data());
-    EXPECT_LT(std::stoi(level.out), 100) << "a level inside the list was saved";
+    EXPECT_LT(std::stoi(level.out), 120) << "a level inside the list was saved";
 }
 
 TEST_F(CommandLine, ALevelNamedAsThePlayerSeesItOpensAtOnceAndSavesOnlyWhatTheMenuPickWould)

@@ -13,7 +13,7 @@ TEST_F(ShippedGameScene, PastTheLastLevelATouchInFlightNeverLosesTheShot)
     int drawn = -1;
     for (uint64_t seed = 1; seed < 300 && (drawn < 86 || drawn > 98); ++seed)
     {
-        e.GetPrefs().SetInt("Level", 100); // one past the last of the 100 main levels
+        e.GetPrefs().SetInt("Level", 120); // one past the last of the 120 main levels
         e.GetPrefs().SetInt("SelectedBall", 0);
         e.GetDevice().random.Seed(seed);
         Open();

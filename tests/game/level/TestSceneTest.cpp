@@ -67,7 +67,7 @@ TEST_F(Sandbox, PlaysTheSavedMainLevelClampedIntoTheList)
     {
         int saved, played;
         bool logged;
-    } cases[] = {{0, 0, false}, {2, 2, false}, {150, 99, true}, {-3, 0, true}}; // 100 main levels
+    } cases[] = {{0, 0, false}, {2, 2, false}, {150, 119, true}, {-3, 0, true}}; // 120 main levels
     for (const Case& c : cases)
     {
         SCOPED_TRACE("saved level " + std::to_string(c.saved));

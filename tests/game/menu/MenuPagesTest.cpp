@@ -5,7 +5,7 @@ using Kind = engine::InputSystem::Kind;
 
 namespace
 {
-constexpr int kLastPage = 7;
+constexpr int kLastPage = 8;
 constexpr int kGlide = 90; // frames for a glide across the whole strip to settle
 } // namespace
 
@@ -25,7 +25,7 @@ TEST_F(MenuScene, ChapterCardsGlideTheStripToTheirLevels)
         const char* card;
         int page;
     };
-    for (const Case& c : {Case{"Jungle", 1}, Case{"Breakable", 6}, Case{"Chrismas", kLastPage}})
+    for (const Case& c : {Case{"Jungle", 1}, Case{"Breakable", 7}, Case{"Chrismas", kLastPage}})
     {
         SCOPED_TRACE(c.card);
         Open();
@@ -100,10 +100,11 @@ TEST_F(MenuScene, BackFromALevelTheMenuOpensOnThePageOfThatLevel)
     const Case cases[] = {{"Jungle", "Level", 0, 1},
                           {"Jungle", "Level", 45, 3},
                           {"Jungle", "Level", 99, 5},
-                          {"Jungle", "Level", 140, 5},
+                          {"Jungle", "Level", 119, 6},
+                          {"Jungle", "Level", 140, 6},
                           {"", "Level", 20, 2},
-                          {"Breakable", "BreakableLevel", 3, 6},
-                          {"Chrismas", "ChrismasLevel", 10, 7}};
+                          {"Breakable", "BreakableLevel", 3, 7},
+                          {"Chrismas", "ChrismasLevel", 10, 8}};
     Open(); // the run's first menu
     for (const Case& c : cases)
     {

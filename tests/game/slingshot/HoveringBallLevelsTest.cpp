@@ -22,18 +22,18 @@ TEST_F(HoveringBall, SwaysButLeftAloneSetsNothingOff)
         const char* chapter;
         const char* key;
         int index;
-        const char* level; ///< the level object's path
+        const char* hover; ///< the hovering ball's path
         const char* tntBox; ///< or nullptr: the level has a red button instead
     };
-    for (Case c : {Case{"Jungle", "Level", 18, "chapter1/Levels/Level19", "chapter1/Levels/Level19/Tnt1/Box"},
-                   Case{"Jungle", "Level", 19, "chapter1/Levels/Level20", nullptr},
-                   Case{"Chrismas", "ChrismasLevel", 7, "chapter3/Levels/Level8", nullptr}})
+    for (Case c : {Case{"Jungle", "Level", 27, "chapter1/Levels/Level28/Hoverer1", "chapter1/Levels/Level28/Tnt1/Box"},
+                   Case{"Jungle", "Level", 47, "chapter1/Levels/Level48/Hoverer1", nullptr},
+                   Case{"Chrismas", "ChrismasLevel", 7, "chapter3/Levels/Level8/Hoverer", nullptr}})
     {
         e.GetPrefs().SetString("CurrentActiveChapter", c.chapter);
         e.GetPrefs().SetInt(c.key, c.index);
         game::PlayerManager::isRedButtonHitted = false;
         Open();
-        const std::string hover = std::string(c.level) + "/Hoverer";
+        const std::string hover = c.hover;
         ASSERT_TRUE(Shown(hover)) << hover;
         ASSERT_TRUE(Find(hover)->GetComponent<game::BallVelocity>());
         engine::Vec3 start = Find(hover)->transform.GetPosition();

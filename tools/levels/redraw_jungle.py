@@ -1,0 +1,71 @@
+#!/usr/bin/python3
+"""Solves main-chapter levels and draws a level again (another seed of tools/levels/jungle.py)
+until the solver wins it within three stars' reach, a few draws at most; the seeds that won are
+kept in tools/levels/jungle-seeds.json and the plays written to tests/levels/jungle/.
+
+    python3 tools/levels/redraw_jungle.py RESULTS N [N ...]    # level numbers
+"""
+import json
+import os
+import re
+import subprocess
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+ROOT = os.path.dirname(os.path.dirname(HERE))
+SEEDS = os.path.join(HERE, "jungle-seeds.json")
+DRAWS = int(os.environ.get("DRAWS", "4"))
+
+
+def balls(index):
+    """Balls given at a level index (the scene's value, 5, from index 103)."""
+    table = {85: 3, 86: 4, 87: 2, 88: 3, 89: 3, 90: 3, 91: 4, 92: 3, 93: 2, 94: 3, 95: 4, 96: 5,
+             97: 4, 98: 5, 99: 5, 100: 5, 101: 5, 102: 5}
+    if index in table:
+        return table[index]
+    for top, n in ((10, 6), (30, 5), (40, 6), (60, 7), (70, 6), (80, 7), (85, 5)):
+        if index < top:
+            return n
+    return 5
+
+
+def solve(n):
+    out = subprocess.run(["bash", os.path.join(HERE, "solve_jungle.sh"), "/dev/null", str(n)],
+                         capture_output=True, text=True, env=dict(os.environ, BRANCHES="1"),
+                         cwd=ROOT).stdout.strip()
+    m = re.search(r"WIN (\d+) shots", out)
+    return (int(m.group(1)) if m else None), out
+
+
+def main(argv):
+    results = argv[0]
+    seeds = json.load(open(SEEDS)) if os.path.exists(SEEDS) else {}
+    for n in map(int, argv[1:]):
+        limit = balls(n - 1) // 2 + 1  # the last shot may win before its ball is counted
+        best = None
+        first = int(seeds.get(str(n), 0))
+        for k in range(DRAWS):
+            seed = first + k
+            subprocess.run([sys.executable, os.path.join(HERE, "jungle.py"), "%d=%d" % (n, seed)],
+                           cwd=ROOT, capture_output=True, check=True)
+            shots, line = solve(n)
+            with open(results, "a") as f:
+                f.write("%s seed %d\n" % (line, seed))
+            print(line, "seed", seed, flush=True)
+            if shots is not None and (best is None or shots < best[0]):
+                best = (shots, seed)
+            if shots is not None and shots <= limit:
+                break
+        if best is None:
+            continue
+        seeds[str(n)] = best[1]
+        with open(SEEDS, "w") as f:
+            json.dump(dict(sorted(seeds.items(), key=lambda kv: int(kv[0]))), f, indent=1)
+        if best[1] != seed:  # the best draw was an earlier one: write it and its play again
+            subprocess.run([sys.executable, os.path.join(HERE, "jungle.py"), "%d=%d" % (n, best[1])],
+                           cwd=ROOT, capture_output=True, check=True)
+            solve(n)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])

@@ -8,7 +8,7 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 python3 "$SRC/tools/menu/make_menu.py" --out "$work" >/dev/null
 status=0
-for f in level_pages.json ball_slots.json managers.json; do
+for f in level_pages.json ball_slots.json managers.json home_page.json; do
   if ! diff -q "$work/scenes/menu/$f" "$SRC/content/scenes/menu/$f" >/dev/null; then
     echo "content/scenes/menu/$f is out of step: run python3 tools/menu/make_menu.py"
     diff "$SRC/content/scenes/menu/$f" "$work/scenes/menu/$f" | head -20

@@ -18,11 +18,13 @@ the next run:
   python3 tools/menu/make_menu.py --out DIR  # writes DIR/scenes/menu/*.json (the tests compare)
 
 The rest of the menu (home page, top bar, shop panel frame, sandbox panel, loading screen) is
-written by hand in content/scenes/MainMenu.json and content/scenes/menu/*.json.
+written by hand in content/scenes/MainMenu.json and content/scenes/menu/*.json; of the home page
+the script sets only the page each chapter card turns to (its chapter's first page).
 """
 import argparse
 import json
 import os
+import re
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -360,6 +362,20 @@ def dump(value, indent=0, width=200):
     return "{\n" + ",\n".join(items) + "\n" + pad + "}"
 
 
+def home_page(content, layout):
+    """The hand-written home page with each chapter card's page turn set to its chapter's first page."""
+    with open(os.path.join(content, "scenes", "menu", "home_page.json"), encoding="utf-8") as f:
+        text = f.read()
+    for chapter, place in zip(CHAPTERS, layout):
+        card = text.find('"chapter_card_%s"' % chapter["folder"])
+        if card < 0:
+            continue  # the main chapter's card opens its first page, which never moves
+        turn = re.compile(r'("op": "ShowPage", "arg": )\d+')
+        found = turn.search(text, card)
+        text = text[:found.start()] + found.group(1) + str(place["first"]) + text[found.end():]
+    return text
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--out", help="content folder to write into (default: the source tree's)")
@@ -374,9 +390,12 @@ def main():
         "ball_slots.json": {"format": FORMAT, **ball_slots(ball_physics(content))},
         "managers.json": {"format": FORMAT, **managers(layout)},
     }
+    home = home_page(content, layout)
     for name, value in files.items():
         with open(os.path.join(out, name), "w", encoding="utf-8") as f:
             f.write(HEADER + dump(value) + "\n")
+    with open(os.path.join(out, "home_page.json"), "w", encoding="utf-8") as f:
+        f.write(home)
     print("make_menu: %d level pages (%s) into %s" %
           (len(pages), ", ".join("%s %d" % (c["page"], n) for c, n in zip(CHAPTERS, level_counts(content))), out))
 

@@ -12,8 +12,9 @@ swinging, bobbing or circling shelf, an enemy bottle, the boulder, the big ball,
     python3 tools/levels/impact.py --chapter chrismas --only 20 21
     python3 tools/levels/impact.py --lists              # also Main.json's level lists
 
-The seed of a level is its entry in SEEDS (default 1): change it to lay the same recipe out
-again when the solver finds a layout unwinnable.
+The seed of a level is its entry in impact_seeds.json (default 1): change it to lay the same
+recipe out again when the solver finds a layout unwinnable or too easy (`--only N --seed S` tries
+one without saving it).
 """
 import argparse
 import json
@@ -491,12 +492,19 @@ RECIPES = {
     },
 }
 
-# Seeds that differ from 1: a layout the solver could not win with its balls was laid out again.
-SEEDS = {'breakable': {}, 'chrismas': {}}
+# Seeds that differ from 1 (tools/levels/impact_seeds.json, {"chapter": {"number": seed}}): a
+# layout the solver could not win well with the level's balls was laid out again.
+SEEDS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'impact_seeds.json')
 
 
-def build(chapter, number):
-    L = Level(chapter, number, SEEDS[chapter].get(number, 1))
+def seeds():
+    if not os.path.exists(SEEDS_FILE):
+        return {}
+    return {c: {int(k): v for k, v in d.items()} for c, d in json.load(open(SEEDS_FILE)).items()}
+
+
+def build(chapter, number, seed=None):
+    L = Level(chapter, number, seed if seed is not None else seeds().get(chapter, {}).get(number, 1))
     recipe = RECIPES[chapter][number].split()
     parts = [(p.rstrip('!'), p.endswith('!')) for p in recipe]
     mins = [PIECES[k][1] for k, _ in parts]
@@ -568,13 +576,14 @@ def main():
     ap = argparse.ArgumentParser(description=__doc__.split('\n')[0])
     ap.add_argument('--chapter', choices=sorted(CHAPTERS))
     ap.add_argument('--only', type=int, nargs='*')
+    ap.add_argument('--seed', type=int, help='lay the --only levels out with this seed (not saved)')
     ap.add_argument('--lists', action='store_true')
     a = ap.parse_args()
     for chapter in ([a.chapter] if a.chapter else sorted(CHAPTERS)):
         for number in sorted(RECIPES[chapter]):
             if a.only and number not in a.only:
                 continue
-            L = build(chapter, number)
+            L = build(chapter, number, a.seed if a.only else None)
             path = os.path.join(ROOT, 'content', 'levels', chapter, '%02d.json' % number)
             with open(path, 'w') as f:
                 f.write(emit(L))

@@ -6,18 +6,19 @@ namespace solver
 {
 
 /// A chapter as the store and the content name it: the folder under content/levels/, the value
-/// of "CurrentActiveChapter" and the key that holds its level index.
+/// of "CurrentActiveChapter", the key that holds its level index and the prefix of its star keys.
 struct Chapter
 {
     std::string_view folder;
     std::string_view storeName;
     std::string_view levelKey;
+    std::string_view starPrefix;
 };
 
 inline constexpr Chapter kChapters[] = {
-    {"jungle", "Jungle", "Level"},
-    {"breakable", "Breakable", "BreakableLevel"},
-    {"chrismas", "Chrismas", "ChrismasLevel"},
+    {"jungle", "Jungle", "Level", "Stars"},
+    {"breakable", "Breakable", "BreakableLevel", "BreakableStars"},
+    {"chrismas", "Chrismas", "ChrismasLevel", "ChrismasStars"},
 };
 
 /// The chapter of a folder name, or nullptr.

@@ -29,7 +29,8 @@ bool Active(const engine::Ref<engine::SceneObject>& ref)
 } // namespace
 
 LevelPlay::LevelPlay(const std::string& contentDir, const Chapter& chapter, int index)
-    : m_splits(chapter.levelKey == "Level" && index >= 85 && index <= 99)
+    : m_splits(chapter.levelKey == "Level" && index >= 85 && index <= 99),
+      m_starKey(std::string(chapter.starPrefix) + std::to_string(index))
 {
     static bool registered = false;
     if (!registered)
@@ -120,6 +121,7 @@ LevelState LevelPlay::State()
             ++s.mechanismsLeft;
     engine::SceneObject* panel = scene.Find("MultiPanel/MultiBallPanel");
     s.panelUp = panel && panel->IsActiveInHierarchy();
+    s.stars = m_engine->GetPrefs().GetInt(m_starKey);
     if (game::GameManager* gm = Manager())
     {
         s.won = gm->isLevelPassed;

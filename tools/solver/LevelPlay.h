@@ -28,6 +28,7 @@ struct LevelState
     int ballsShot = 0;       ///< balls taken out of play so far
     int ballsGiven = 0;
     bool panelUp = false; ///< the multi-ball panel waits for its OK button
+    int stars = 0;        ///< the stars the store holds for this level (0 until the win panel showed them)
 };
 
 /// One level of the game scene played in this process exactly as `topple --headless` plays it:
@@ -65,6 +66,7 @@ private:
     size_t m_next = 0;
     long m_frame = 0;
     bool m_splits = false;
+    std::string m_starKey;
 };
 
 } // namespace solver

@@ -40,6 +40,7 @@ struct Trial
     int bottlesLeft = 0;
     int mechanismsLeft = 0;
     float heightSum = 0.0f;
+    int stars = 0; ///< a win's stars, once the win panel has saved them
 };
 
 std::string Bytes(const void* p, size_t n)
@@ -124,6 +125,13 @@ Trial PlayShot(LevelPlay& play, const Shot& shot)
     if (LossFlagFrame(path) != 0)
         t.won = false, t.lost = true;
     unlink(path);
+    // The stars are saved 2 s after the win; the frames after the trace closed change nothing
+    // of the search, which only reads the win's frame.
+    if (t.won)
+    {
+        play.RunTo(t.endFrame + kOutcomeFrames);
+        t.stars = play.State().stars;
+    }
     return t;
 }
 
@@ -144,7 +152,8 @@ bool Better(const Trial& a, const Trial& b)
 /// A solution as bytes, to come back from a forked copy.
 std::string Encode(const Solution& s)
 {
-    std::string out = Bytes(&s.panelClickFrame, sizeof s.panelClickFrame) + Bytes(&s.frames, sizeof s.frames);
+    std::string out = Bytes(&s.panelClickFrame, sizeof s.panelClickFrame) + Bytes(&s.frames, sizeof s.frames) +
+                      Bytes(&s.stars, sizeof s.stars);
     for (const Shot& shot : s.shots)
         out += Bytes(&shot, sizeof shot);
     return out;
@@ -158,6 +167,7 @@ Solution Decode(const std::string& bytes)
     std::memcpy(&s.panelClickFrame, bytes.data() + at, sizeof s.panelClickFrame),
         at += sizeof s.panelClickFrame;
     std::memcpy(&s.frames, bytes.data() + at, sizeof s.frames), at += sizeof s.frames;
+    std::memcpy(&s.stars, bytes.data() + at, sizeof s.stars), at += sizeof s.stars;
     for (; at + sizeof(Shot) <= bytes.size(); at += sizeof(Shot))
     {
         Shot shot;
@@ -165,6 +175,25 @@ Solution Decode(const std::string& bytes)
         s.shots.push_back(shot);
     }
     return s;
+}
+
+/// A won verdict as bytes: what the grid's first turn did, the balls, then the solution.
+std::string EncodeWin(const Verdict& v)
+{
+    return Bytes(&v.firstTurn, sizeof v.firstTurn) + Bytes(&v.ballsGiven, sizeof v.ballsGiven) +
+           Encode(v.solution);
+}
+
+/// The verdict that EncodeWin wrote.
+Verdict DecodeWin(const std::string& bytes)
+{
+    Verdict v;
+    v.won = true;
+    std::memcpy(&v.firstTurn, bytes.data(), sizeof v.firstTurn);
+    std::memcpy(&v.ballsGiven, bytes.data() + sizeof v.firstTurn, sizeof v.ballsGiven);
+    v.solution = Decode(bytes.substr(sizeof v.firstTurn + sizeof v.ballsGiven));
+    v.stars = v.solution.stars;
+    return v;
 }
 
 class Searcher
@@ -188,10 +217,16 @@ public:
             m_play.RunTo(++frame);
         m_multiBall = m_play.SplitsBall();
         m_best = start;
-        m_bestBottles = m_play.State().bottlesLeft;
+        m_start = m_play.State();
+        m_bestBottles = m_start.bottlesLeft;
+        Verdict v;
         if (std::optional<Solution> won = Turn(start, 0))
-            return {true, *won, 0};
-        return {false, m_best, m_bestBottles};
+            v.won = true, v.solution = *won, v.stars = won->stars;
+        else
+            v.solution = m_best, v.bottlesLeft = m_bestBottles;
+        v.ballsGiven = m_start.ballsGiven;
+        v.firstTurn = m_firstTurn;
+        return v;
     }
 
 private:
@@ -238,6 +273,8 @@ private:
     {
         std::vector<Shot> shots = Candidates();
         std::vector<Trial> trials = Evaluate(shots);
+        if (depth == 0)
+            CountFirstTurn(trials);
         std::vector<size_t> order;
         for (size_t i = 0; i < trials.size(); ++i)
             if (trials[i].played && !trials[i].lost)
@@ -262,6 +299,7 @@ private:
             Solution s = sofar;
             s.shots.push_back(shots[order[0]]);
             s.frames = trials[order[0]].endFrame + kOutcomeFrames;
+            s.stars = trials[order[0]].stars;
             return s;
         }
         size_t tries = std::min(order.size(), static_cast<size_t>(std::max(1, m_o.branches)));
@@ -301,8 +339,27 @@ private:
     /// The play followed in this process, for the report when the level is not won.
     void Remember(const Solution& s, int bottles) { m_best = s, m_bestBottles = bottles; }
 
+    /// The grade's share of the grid: shots that do not lose and win or leave fewer bottles or
+    /// obstacles than the level starts with, the same measures the search ranks shots by.
+    void CountFirstTurn(const std::vector<Trial>& trials)
+    {
+        for (const Trial& t : trials)
+        {
+            if (!t.played)
+                continue;
+            ++m_firstTurn.shots;
+            if (t.lost)
+                continue;
+            m_firstTurn.wins += t.won ? 1 : 0;
+            if (t.won || t.bottlesLeft < m_start.bottlesLeft || t.mechanismsLeft < m_start.mechanismsLeft)
+                ++m_firstTurn.progress;
+        }
+    }
+
     LevelPlay& m_play;
     const SearchOptions& m_o;
+    LevelState m_start;
+    FirstTurn m_firstTurn;
     bool m_multiBall = false;
     Solution m_best;
     int m_bestBottles = 0;
@@ -336,10 +393,10 @@ Verdict Solve(LevelPlay& play, const SearchOptions& options)
                                                      [&](size_t)
                                                      {
                                                          Verdict v = Searcher(play, o).Run();
-                                                         return v.won ? Encode(v.solution) : std::string();
+                                                         return v.won ? EncodeWin(v) : std::string();
                                                      });
         if (!raw[0].empty())
-            verdict = {true, Decode(raw[0]), 0};
+            verdict = DecodeWin(raw[0]);
     }
     return verdict;
 }

@@ -20,12 +20,23 @@ struct SearchOptions
 /// The default grid: every 2.5 degrees from -10 to 75, pulls from 1.4 to 3.0.
 SearchOptions DefaultSearch();
 
+/// What the whole grid of first shots did, played from the level's first ready frame.
+struct FirstTurn
+{
+    int shots = 0;    ///< shots of the grid played
+    int progress = 0; ///< shots that do not lose and win, bring a bottle down or take an obstacle away
+    int wins = 0;     ///< shots that win the level at once
+};
+
 /// The outcome of a search.
 struct Verdict
 {
     bool won = false;
     Solution solution;   ///< the winning play; when lost, the best play found
     int bottlesLeft = 0; ///< bottles still standing at the end of the best play
+    int stars = 0;       ///< the stars the winning play earns, as the game saves them
+    int ballsGiven = 0;  ///< the balls the level gives
+    FirstTurn firstTurn;
 };
 
 /// Searches shots from the level's first frame: at every turn each shot of the grid is played

@@ -28,6 +28,7 @@ struct Solution
     long panelClickFrame = 0; ///< 0 when the level shows no multi-ball panel
     std::vector<Shot> shots;
     long frames = 0;
+    int stars = 0; ///< the stars a win earns, as the game saved them (0 for a play that does not win)
 };
 
 /// The solution as a script file for `topple --script`, with its header comments.

@@ -461,7 +461,7 @@ PIECES = {
 RECIPES = {
     'breakable': {
         12: 'shelf ground', 13: 'glass shelf', 14: 'crates shelf', 15: 'bridge ground',
-        16: 'tnt shelf', 17: 'shelf tower', 18: 'enemy shelf', 19: 'button ground',
+        16: 'tnt shelf', 17: 'shelf tower', 18: 'enemy shelf', 19: 'button',
         20: 'chain shelf', 21: 'ground shelf', 22: 'swing shelf', 23: 'balloon shelf',
         24: 'bob ground', 25: 'boulder ground', 26: 'tntguard shelf', 27: 'crates glass',
         28: 'shelf ground', 29: 'bigball shelf', 30: 'circle shelf', 31: 'impulse shelf',
@@ -472,7 +472,7 @@ RECIPES = {
         48: 'impulse enemy shelf', 49: 'balloon bridge shelf', 50: 'tntguard crates shelf',
         51: 'shelf glass', 52: 'chain bob enemy', 53: 'bigball tntguard shelf',
         54: 'swing circle shelf', 55: 'balloon glass! tnt', 56: 'ground crates',
-        57: 'boulder enemy chain', 58: 'button bob shelf', 59: 'impulse bridge glass',
+        57: 'boulder enemy chain', 58: 'button bob', 59: 'impulse bridge glass',
         60: 'chain balloon tntguard',
     },
     'chrismas': {

@@ -239,7 +239,8 @@ def p_tower(L, x0, w, hard):
     y1 = r2(u(L, -2.2, -1.2))
     y2 = r2(y1 + u(L, 2.2, 2.8))
     L.shelf(cx, y1, w - 0.2, on_pillar=True)
-    side = L.rng.choice([-1, 1])
+    L.rng.choice([-1, 1])  # was the side of the inner pillar; on the left it shut the lower deck in
+    side = 1
     L.put('props/PillarStone', 'Pillar', cx + side * (w / 2 - 0.5), (y1 + 0.2 + y2 - 0.2) / 2,
           scale=(1, (y2 - y1 - 0.4) / 3.0))
     L.platform(cx, y2, w - 0.2)
@@ -392,9 +393,12 @@ def p_circle(L, x0, w, hard):
     radius = r2(min(w / 2 - 0.5, u(L, 1.5, 2.3)))
     seats = 2 if hard else 1
     period = r2(u(L, 5.0, 9.0))
+    first = None
     for k in range(seats):
+        drawn = u(L, 0, 6.28)  # one draw a seat; the seats after the first sit opposite it
+        first = drawn if first is None else first
         L.mover('Seat', cx, 0.0,
-                {'type': 'CircularMotion', 'radius': radius, 'currentAngle': r2(u(L, 0, 6.28) + k * math.pi),
+                {'type': 'CircularMotion', 'radius': radius, 'currentAngle': r2(first + k * math.pi),
                  'timeToCompleteCircle': period, 'factorToPlus': r2(cx)})
         L.children[-1].pop('position')
     return 'a wheel of %d seat%s' % (seats, 's' if seats > 1 else '')

@@ -465,7 +465,7 @@ PIECES = {
 RECIPES = {
     'breakable': {
         12: 'shelf ground', 13: 'glass shelf', 14: 'crates shelf', 15: 'bridge ground',
-        16: 'tnt shelf', 17: 'shelf tower', 18: 'enemy shelf', 19: 'button',
+        16: 'tnt shelf', 17: 'shelf tower', 18: 'enemy shelf', 19: 'button ground',
         20: 'chain shelf', 21: 'ground shelf', 22: 'swing shelf', 23: 'balloon shelf',
         24: 'bob ground', 25: 'boulder ground', 26: 'tntguard shelf', 27: 'crates glass',
         28: 'shelf ground', 29: 'bigball shelf', 30: 'circle shelf', 31: 'impulse shelf',

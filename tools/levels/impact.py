@@ -301,7 +301,7 @@ def p_tnt(L, x0, w, hard, guard=False):
         L.bottle(cx + 1.5, floor)
     if guard:
         if L.rng.random() < 0.5:
-            L.enemy(x0 + 0.35, floor)
+            L.enemy(min(x0 + 0.35, cx - 1.3), floor)  # never overlapping the bottle beside the box
             return 'TNT with an enemy bottle on guard'
         L.put('targets/GlassPane', 'Glass', x0 + 0.25, floor + 1.26)
         return 'TNT behind glass'
@@ -471,11 +471,11 @@ RECIPES = {
         28: 'shelf ground', 29: 'bigball shelf', 30: 'circle shelf', 31: 'impulse shelf',
         32: 'glass! bridge', 33: 'chain glass', 34: 'enemy tnt', 35: 'ground tower',
         36: 'post chimney shelf', 37: 'swing enemy', 38: 'crates bridge', 39: 'balloon tntguard',
-        40: 'shelf ground', 41: 'bob glass! shelf', 42: 'chain enemy shelf', 43: 'boulder crates',
+        40: 'shelf ground', 41: 'bob glass! boulder', 42: 'chain enemy bigball', 43: 'boulder crates',
         44: 'circle! tnt', 45: 'bigball glass shelf', 46: 'ground tower', 47: 'button swing',
-        48: 'impulse enemy shelf', 49: 'balloon bridge shelf', 50: 'tntguard crates shelf',
-        51: 'shelf glass', 52: 'chain bob enemy', 53: 'bigball tntguard shelf',
-        54: 'swing circle shelf', 55: 'balloon glass! tnt', 56: 'ground crates',
+        48: 'impulse enemy shelf', 49: 'balloon bridge shelf', 50: 'tntguard crates impulse',
+        51: 'bigball glass', 52: 'chain bob enemy', 53: 'bigball tntguard circle',
+        54: 'swing circle impulse', 55: 'balloon glass! tnt', 56: 'ground crates',
         57: 'boulder enemy chain', 58: 'button bob', 59: 'impulse bridge glass',
         60: 'chain balloon tntguard',
     },
@@ -485,12 +485,12 @@ RECIPES = {
         21: 'ground shelf', 22: 'swing shelf', 23: 'chain ground', 24: 'balloon shelf',
         25: 'bob shelf', 26: 'boulder shelf', 27: 'tntguard ground', 28: 'shelf tower',
         29: 'circle ground', 30: 'bigball shelf', 31: 'impulse ground', 32: 'glass! crates',
-        33: 'enemy bridge', 34: 'ground tower', 35: 'chain tnt', 36: 'swing glass',
-        37: 'button shelf', 38: 'balloon enemy', 39: 'shelf ground', 40: 'bob crates shelf',
+        33: 'enemy bridge', 34: 'ground tower', 35: 'chain tnt', 36: 'swing glass bob',
+        37: 'button shelf', 38: 'balloon enemy', 39: 'shelf ground', 40: 'bob crates bigball',
         41: 'boulder glass', 42: 'circle! enemy', 43: 'post chimney shelf', 44: 'bigball bridge',
-        45: 'ground shelf', 46: 'tntguard chain shelf', 47: 'impulse glass shelf',
+        45: 'ground shelf', 46: 'tntguard chain impulse', 47: 'impulse glass shelf',
         48: 'swing bob enemy', 49: 'balloon crates', 50: 'tower ground', 51: 'boulder tntguard shelf',
-        52: 'chain glass! enemy', 53: 'button circle', 54: 'bigball balloon shelf', 55: 'shelf glass',
+        52: 'chain glass! enemy', 53: 'button circle', 54: 'bigball balloon shelf', 55: 'bigball glass',
         56: 'impulse chain enemy', 57: 'swing tntguard crates', 58: 'bob boulder enemy',
         59: 'post chimney balloon', 60: 'circle! glass tnt',
     },

@@ -22,10 +22,10 @@ TEST(MenuSceneChecks, AGameLevelWithoutAMenuButtonIsReported)
 {
     auto errors =
         CheckBroken([](const fs::path& content)
-                    { fs::remove(content / "levels/chrismas/12.json"); });
+                    { fs::remove(content / "levels/chrismas/60.json"); });
     EXPECT_EQ(errors,
-              std::vector<std::string>{"scenes/MainMenu.json: menu levels: the menu has 12 level buttons for "
-                                       "Chrismas, the game scene's GameManager 11 levels"});
+              std::vector<std::string>{"scenes/MainMenu.json: menu levels: the menu has 60 level buttons for "
+                                       "Chrismas, the game scene's GameManager 59 levels"});
 }
 
 TEST(MenuSceneChecks, ALevelButtonOffThePageTheMenuReopensIsReported)

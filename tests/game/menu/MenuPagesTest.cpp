@@ -5,7 +5,7 @@ using Kind = engine::InputSystem::Kind;
 
 namespace
 {
-constexpr int kLastPage = 8;
+constexpr int kLastPage = 12;
 constexpr int kGlide = 90; // frames for a glide across the whole strip to settle
 } // namespace
 
@@ -25,7 +25,7 @@ TEST_F(MenuScene, ChapterCardsGlideTheStripToTheirLevels)
         const char* card;
         int page;
     };
-    for (const Case& c : {Case{"Jungle", 1}, Case{"Breakable", 7}, Case{"Chrismas", kLastPage}})
+    for (const Case& c : {Case{"Jungle", 1}, Case{"Breakable", 7}, Case{"Chrismas", 10}})
     {
         SCOPED_TRACE(c.card);
         Open();
@@ -104,7 +104,9 @@ TEST_F(MenuScene, BackFromALevelTheMenuOpensOnThePageOfThatLevel)
                           {"Jungle", "Level", 140, 6},
                           {"", "Level", 20, 2},
                           {"Breakable", "BreakableLevel", 3, 7},
-                          {"Chrismas", "ChrismasLevel", 10, 8}};
+                          {"Breakable", "BreakableLevel", 45, 9},
+                          {"Chrismas", "ChrismasLevel", 10, 10},
+                          {"Chrismas", "ChrismasLevel", 59, 12}};
     Open(); // the run's first menu
     for (const Case& c : cases)
     {
@@ -139,8 +141,9 @@ TEST_F(MenuScene, LevelButtonsPickTheirChapterAndLevel)
     };
     const Case cases[] = {{1, "Jungle1/Levels/Level1", "Jungle", "Level", 0},
                           {3, "Jungle3/Levels/Level47", "Jungle", "Level", 46},
-                          {6, "Breakable/Levels/Level3", "Breakable", "BreakableLevel", 2},
-                          {7, "Chrismas/Levels/Level11", "Chrismas", "ChrismasLevel", 10}};
+                          {7, "Breakable1/Levels/Level3", "Breakable", "BreakableLevel", 2},
+                          {9, "Breakable3/Levels/Level60", "Breakable", "BreakableLevel", 59},
+                          {10, "Chrismas1/Levels/Level11", "Chrismas", "ChrismasLevel", 10}};
     for (const Case& c : cases)
     {
         SCOPED_TRACE(c.button);
@@ -177,9 +180,9 @@ TEST_F(MenuScene, TheBreakableChapterShowsItsLockUntilSixMainLevelsAreDone)
         SCOPED_TRACE(done);
         e.GetPrefs().SetInt("LevelDone", done);
         Open();
-        EXPECT_EQ(Shown(std::string(kPages) + "/Breakable/Levels"), done >= 6);
-        EXPECT_EQ(Shown(std::string(kPages) + "/Breakable/Locked"), done < 6);
-        EXPECT_TRUE(Shown(std::string(kPages) + "/Chrismas/Levels"));
-        EXPECT_FALSE(Shown(std::string(kPages) + "/Chrismas/Locked"));
+        EXPECT_EQ(Shown(std::string(kPages) + "/Breakable1/Levels"), done >= 6);
+        EXPECT_EQ(Shown(std::string(kPages) + "/Breakable1/Locked"), done < 6);
+        EXPECT_TRUE(Shown(std::string(kPages) + "/Chrismas1/Levels"));
+        EXPECT_FALSE(Shown(std::string(kPages) + "/Chrismas1/Locked"));
     }
 }

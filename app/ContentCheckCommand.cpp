@@ -10,14 +10,13 @@
 namespace app
 {
 
-int RunContentCheck(const std::string& contentDir, bool uniqueLevels)
+int RunContentCheck(const std::string& contentDir)
 {
     engine::Log::SetQuiet(true);
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();
     game::AddGameContentChecks();
-    if (uniqueLevels)
-        game::AddUniqueLevelsCheck();
+    game::AddUniqueLevelsCheck();
     std::vector<std::string> errors = engine::CheckAll(contentDir);
     for (const std::string& e : errors)
         std::printf("%s\n", e.c_str());

@@ -57,8 +57,8 @@ std::string HelpText()
            "                                  off with --script)\n"
            "  topple prefs list|get KEY|set KEY VALUE [--int|--float|--string]|clear\n"
            "                                  the progress store of --data-dir\n"
-           "  topple content check            check every content file\n"
-           "         --unique-levels          also: no two levels of the game the same arrangement\n"
+           "  topple content check            check every content file, and that no two levels of\n"
+           "                                  the game are the same arrangement\n"
            "  topple --content-dir DIR ...    use the content in DIR\n"
            "  topple --help | --version\n";
 }
@@ -88,8 +88,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
             o.fullscreen = true;
         else if (a == "--fixed-step")
             o.fixedStep = true;
-        else if (a == "--unique-levels")
-            o.uniqueLevels = true;
         else if (a == "--level")
         {
             auto v = value(i, a);
@@ -223,11 +221,6 @@ std::optional<Options> ParseOptions(const std::vector<std::string>& args, std::s
     if (!o.level.empty() && !o.scene.empty())
     {
         error = "--level opens the game scene: it does not go with --scene";
-        return std::nullopt;
-    }
-    if (o.uniqueLevels && o.mode != Options::Mode::ContentCheck)
-    {
-        error = "--unique-levels goes with content check";
         return std::nullopt;
     }
     if (o.mode == Options::Mode::Play)

@@ -36,9 +36,6 @@ struct Options
     /// scripted runs (their plays press from their first frames).
     std::optional<bool> overview;
     int width = 1280, height = 720;     ///< --size WxH: the window's size in points; headless, the screen's shape
-    /// content check --unique-levels: also the rule that no two levels share an arrangement (off by
-    /// default while main levels 13-100 still repeat 01-12; to be the default once they are replaced).
-    bool uniqueLevels = false;
     std::vector<std::string> prefsArgs; ///< after "prefs": list | get KEY | set KEY VALUE | clear
     std::string prefsType;              ///< "--int", "--float", "--string" or empty
 };

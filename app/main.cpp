@@ -53,7 +53,7 @@ int main(int argc, char** argv)
         return 1;
     }
     if (options->mode == app::Options::Mode::ContentCheck)
-        return app::RunContentCheck(contentDir, options->uniqueLevels);
+        return app::RunContentCheck(contentDir);
 
     std::string dataDir = options->dataDir.empty() ? app::DefaultDataDir() : options->dataDir;
     std::error_code ec;

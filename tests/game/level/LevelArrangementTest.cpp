@@ -1,5 +1,5 @@
 // No two levels of the game may be the same arrangement, shifted or not: "unique levels" in
-// `topple content check --unique-levels`.
+// `topple content check`.
 #include "engine/content/ContentChecker.h"
 #include "engine/core/Log.h"
 #include "game/level/LevelArrangement.h"

@@ -10,7 +10,6 @@ swinging, bobbing or circling shelf, an enemy bottle, the boulder, the big ball,
 
     python3 tools/levels/impact.py                      # write every level file
     python3 tools/levels/impact.py --chapter chrismas --only 20 21
-    python3 tools/levels/impact.py --lists              # also Main.json's level lists
 
 The seed of a level is its entry in impact_seeds.json (default 1): change it to lay the same
 recipe out again when the solver finds a layout unwinnable or too easy (`--only N --seed S` tries
@@ -21,7 +20,7 @@ import json
 import math
 import os
 import random
-import re
+import subprocess
 import sys
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', '..'))
@@ -561,19 +560,11 @@ def emit(L):
         L.number, body)
 
 
-def write_lists():
-    """Main.json's include lists and GameManager's level lists, from the files present."""
-    main = os.path.join(ROOT, 'content', 'scenes', 'Main.json')
-    text = open(main).read()
-    for folder, scene, key in (('breakable', 'chapter2', 'Breakablelevels'),
-                               ('chrismas', 'chapter3', 'Chrismaslevels')):
-        numbers = sorted(int(f[:-5]) for f in os.listdir(os.path.join(ROOT, 'content', 'levels', folder))
-                         if f.endswith('.json'))
-        inc = ',\n'.join('            {"include": "levels/%s/%02d.json"}' % (folder, n) for n in numbers)
-        text = re.sub(r'(            \{"include": "levels/%s/\d+\.json"\},?\n)+' % folder, inc + '\n', text)
-        lst = ', '.join('"%s/Levels/Level%d"' % (scene, n) for n in numbers)
-        text = re.sub(r'"%s": \[[^\]]*\]' % key, '"%s": [%s]' % (key, lst), text)
-    open(main, 'w').write(text)
+def upgrade(paths):
+    """Bring the written files to the content format of the day (its version key, the templates)."""
+    if paths:
+        subprocess.run([sys.executable, os.path.join(ROOT, 'tools', 'content', 'upgrade_content.py')] + paths,
+                       check=True, stdout=subprocess.DEVNULL)
 
 
 def main():
@@ -581,8 +572,8 @@ def main():
     ap.add_argument('--chapter', choices=sorted(CHAPTERS))
     ap.add_argument('--only', type=int, nargs='*')
     ap.add_argument('--seed', type=int, help='lay the --only levels out with this seed (not saved)')
-    ap.add_argument('--lists', action='store_true')
     a = ap.parse_args()
+    written = []
     for chapter in ([a.chapter] if a.chapter else sorted(CHAPTERS)):
         for number in sorted(RECIPES[chapter]):
             if a.only and number not in a.only:
@@ -591,8 +582,8 @@ def main():
             path = os.path.join(ROOT, 'content', 'levels', chapter, '%02d.json' % number)
             with open(path, 'w') as f:
                 f.write(emit(L))
-    if a.lists:
-        write_lists()
+            written.append(path)
+    upgrade(written)
 
 
 if __name__ == '__main__':

@@ -17,6 +17,7 @@ Emission is in one place (`emit`), so a change of the file format is a change th
 import json
 import os
 import random
+import subprocess
 import sys
 
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -655,15 +656,20 @@ def main(argv):
             numbers.append(int(a))
     numbers = numbers or sorted(PLAN)
     uses = {}
+    written = []
     for n in numbers:
         L = make(n, SEEDS.get(n, 0))
-        with open(os.path.join(OUT, "%02d.json" % n), "w") as f:
+        written.append(os.path.join(OUT, "%02d.json" % n))
+        with open(written[-1], "w") as f:
             f.write(emit(L))
         print("%3d %-40s %s" % (n, ",".join(PLAN[n][0]), " ".join(sorted(L.mechanics))))
         for m in L.mechanics:
             uses.setdefault(m, []).append(n)
     for m in sorted(uses):
         print("%-10s %3d levels: %s" % (m, len(uses[m]), " ".join(map(str, uses[m]))))
+    # The files in the content format of the day: its version key, the catching body's template.
+    subprocess.run([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content",
+                                                 "upgrade_content.py")] + written, check=True, stdout=subprocess.DEVNULL)
 
 
 if __name__ == "__main__":

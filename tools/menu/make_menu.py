@@ -27,6 +27,9 @@ import os
 import re
 import sys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "content"))
+from upgrade_content import strip_comments  # noqa: E402  the content files' JSON with comments
+
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 HEADER = "// Made by tools/menu/make_menu.py; edit the script and run it again, not this file.\n"
 
@@ -54,28 +57,6 @@ BALL_PRICE = 100  # ball k costs 100 x k coins
 BALL_PITCH = 128
 BALL_ROW_Y = -70
 STAT_BAR = [54, 10]  # the weight and bounce bars under each ball's name
-
-
-def strip_comments(text):
-    """JSON with // and /* */ comments to plain JSON (strings are left alone)."""
-    out, i, n = [], 0, len(text)
-    while i < n:
-        c = text[i]
-        if c == '"':
-            j = i + 1
-            while j < n and text[j] != '"':
-                j += 2 if text[j] == "\\" else 1
-            out.append(text[i:j + 1])
-            i = j + 1
-        elif text.startswith("//", i):
-            while i < n and text[i] != "\n":
-                i += 1
-        elif text.startswith("/*", i):
-            i = text.index("*/", i) + 2
-        else:
-            out.append(c)
-            i += 1
-    return "".join(out)
 
 
 def level_counts(content):

@@ -2,6 +2,7 @@
 #include "engine/content/ContentBuild.h"
 #include "engine/content/ContentLimits.h"
 #include <algorithm>
+#include <charconv>
 
 namespace engine
 {
@@ -10,7 +11,13 @@ using nlohmann::json;
 
 static void AppendEscaped(std::string& out, std::string_view key)
 {
-    // JSON pointer escaping, so that a key with '/' still reads back unambiguously.
+    // JSON pointer escaping, so that a key with '/' still reads back unambiguously. Almost every key
+    // has neither character: it goes in whole (a segment is made for every key the build reads).
+    if (std::none_of(key.begin(), key.end(), [](char c) { return c == '~' || c == '/'; }))
+    {
+        out += key;
+        return;
+    }
     for (char c : key)
     {
         if (c == '~')
@@ -31,8 +38,10 @@ ContentBuild::Segment::Segment(ContentBuild& b, std::string_view key)
 
 ContentBuild::Segment::Segment(ContentBuild& b, size_t index) : m_b(b), m_length(b.m_place.pointer.size())
 {
+    char digits[24];
+    auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
     b.m_place.pointer += '/';
-    b.m_place.pointer += std::to_string(index);
+    b.m_place.pointer.append(digits, end);
 }
 
 ContentBuild::ContentBuild(ContentFiles& files, Scene& scene, std::vector<std::string>& errors)

@@ -6,6 +6,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <vector>
 
@@ -110,6 +111,9 @@ private:
     void CountPart();
     [[noreturn]] void Stop(const std::string& what);
     void FileError(const std::string& file, const std::string& what);
+    /// Scene::Find over an index of the roots: binding looks up thousands of scene paths, and
+    /// each look-up scanned every object of the scene for its root.
+    SceneObject* FindInScene(const std::string& path);
 
     ContentFiles& m_files;
     Scene& m_scene;
@@ -121,6 +125,10 @@ private:
     std::vector<std::string> m_open;                 ///< files being built, for cycles
     std::vector<Deferred> m_deferred;
     std::vector<SceneObject*> m_built;
+    /// The first live root of each name, as Scene::Find takes it; made again when objects were
+    /// added (a build destroys none, and runs no hooks that could).
+    std::unordered_map<std::string, SceneObject*> m_roots;
+    size_t m_rootsMadeAt = static_cast<size_t>(-1); ///< the scene's object count then
     int m_depth = 0;
     size_t m_bytes = 0; ///< of the files entered, each time it is entered
     size_t m_parts = 0; ///< objects and components made

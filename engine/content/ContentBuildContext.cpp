@@ -2,6 +2,7 @@
 #include "engine/content/ContentBuild.h"
 #include "engine/content/ContentLimits.h"
 #include <algorithm>
+#include <charconv>
 
 namespace engine
 {
@@ -10,7 +11,13 @@ using nlohmann::json;
 
 static void AppendEscaped(std::string& out, std::string_view key)
 {
-    // JSON pointer escaping, so that a key with '/' still reads back unambiguously.
+    // JSON pointer escaping, so that a key with '/' still reads back unambiguously. Almost every key
+    // has neither character: it goes in whole (a segment is made for every key the build reads).
+    if (std::none_of(key.begin(), key.end(), [](char c) { return c == '~' || c == '/'; }))
+    {
+        out += key;
+        return;
+    }
     for (char c : key)
     {
         if (c == '~')
@@ -31,8 +38,10 @@ ContentBuild::Segment::Segment(ContentBuild& b, std::string_view key)
 
 ContentBuild::Segment::Segment(ContentBuild& b, size_t index) : m_b(b), m_length(b.m_place.pointer.size())
 {
+    char digits[24];
+    auto end = std::to_chars(digits, digits + sizeof digits, index).ptr;
     b.m_place.pointer += '/';
-    b.m_place.pointer += std::to_string(index);
+    b.m_place.pointer.append(digits, end);
 }
 
 ContentBuild::ContentBuild(ContentFiles& files, Scene& scene, std::vector<std::string>& errors)
@@ -66,6 +75,8 @@ void ContentBuild::Defer(std::function<void()> fn)
 
 void ContentBuild::Finish()
 {
+    // Names are final now (an instance names its clone after building it): index the roots anew.
+    m_rootsMadeAt = static_cast<size_t>(-1);
     // Deferred work may defer more; walk by index and take each item out before running it.
     for (size_t i = 0; i < m_deferred.size(); ++i)
     {
@@ -104,10 +115,31 @@ SceneObject* ContentBuild::FindObject(const std::string& path)
             Error("no object at '" + path + "' in template '" + frame->name + "'");
         return o;
     }
-    SceneObject* o = m_scene.Find(path);
+    SceneObject* o = FindInScene(path);
     if (!o && m_sceneKnown)
         Error("no object at '" + path + "' in scene '" + m_scene.GetName() + "'");
     return o;
+}
+
+SceneObject* ContentBuild::FindInScene(const std::string& path)
+{
+    const auto& objects = m_scene.GetObjects();
+    if (m_rootsMadeAt != objects.size())
+    {
+        m_roots.clear();
+        for (const auto& o : objects)
+            if (!o->transform.GetParent() && !o->IsDestroyPending())
+                m_roots.try_emplace(o->name, o.get());
+        m_rootsMadeAt = objects.size();
+    }
+    std::string_view p(path);
+    if (!p.empty() && p[0] == '/')
+        p.remove_prefix(1);
+    size_t slash = p.find('/');
+    auto it = m_roots.find(std::string(p.substr(0, slash)));
+    if (it == m_roots.end())
+        return nullptr;
+    return slash == std::string_view::npos ? it->second : it->second->FindChild(std::string(p.substr(slash + 1)));
 }
 
 bool ContentBuild::AssetExists(const std::string& kind, const std::string& name)

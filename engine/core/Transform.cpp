@@ -20,8 +20,10 @@ void Transform::SetParent(Transform* parent, bool keepWorld)
 {
     if (parent == m_parent || parent == this)
         return;
-    Vec3 worldPos = GetPosition();
-    float worldRot = GetRotation();
+    // The world place is walked up the parents only when it is to be kept: building and unloading
+    // a scene reparent thousands of objects without.
+    Vec3 worldPos = keepWorld ? GetPosition() : Vec3{};
+    float worldRot = keepWorld ? GetRotation() : 0.0f;
     if (m_parent)
     {
         auto& siblings = m_parent->m_children;

@@ -4,6 +4,8 @@ until the solver wins it within three stars' reach, a few draws at most; the see
 kept in tools/levels/jungle-seeds.json and the plays written to tests/levels/jungle/.
 
     python3 tools/levels/redraw_jungle.py RESULTS N [N ...]    # level numbers
+    OUT=tests/levels DRAWS=6 FROM=1 python3 tools/levels/redraw_jungle.py ...  # write the plays;
+                                                 # six new draws after the kept seed
 """
 import json
 import os
@@ -15,6 +17,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 SEEDS = os.path.join(HERE, "jungle-seeds.json")
 DRAWS = int(os.environ.get("DRAWS", "4"))
+FROM = int(os.environ.get("FROM", "0"))  # 1: begin with the seed after the kept one
 
 
 def balls(index):
@@ -41,10 +44,10 @@ def main(argv):
     results = argv[0]
     seeds = json.load(open(SEEDS)) if os.path.exists(SEEDS) else {}
     for n in map(int, argv[1:]):
-        limit = balls(n - 1) // 2 + 1  # the last shot may win before its ball is counted
+        limit = balls(n - 1) // 2  # three stars: no more than half the balls used at the win
         best = None
         first = int(seeds.get(str(n), 0))
-        for k in range(DRAWS):
+        for k in range(FROM, FROM + DRAWS):
             seed = first + k
             subprocess.run([sys.executable, os.path.join(HERE, "jungle.py"), "%d=%d" % (n, seed)],
                            cwd=ROOT, capture_output=True, check=True)

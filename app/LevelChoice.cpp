@@ -44,6 +44,17 @@ std::optional<LevelChoice> ParseLevelChoice(const std::string& text, std::string
     return std::nullopt;
 }
 
+LevelChoice SavedLevelChoice()
+{
+    using game::PlayerPrefManager;
+    const std::string saved = PlayerPrefManager::GetCurrentActiveChapter();
+    const int chapter = saved == "Breakable" ? 1 : saved == "Chrismas" ? 2 : 0;
+    const int index = chapter == 1   ? PlayerPrefManager::GetBreakableLevel()
+                      : chapter == 2 ? PlayerPrefManager::GetChrismasLevel()
+                                     : PlayerPrefManager::GetLevel();
+    return LevelChoice{kChapters[chapter].folder, kChapters[chapter].saved, index + 1};
+}
+
 void SaveLevelChoice(const LevelChoice& choice)
 {
     game::PlayerPrefManager::SetCurrentActiveChapter(choice.chapter);

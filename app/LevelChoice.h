@@ -20,6 +20,10 @@ struct LevelChoice
 /// Reads "FOLDER/NUMBER"; nothing (with `error` set) for another chapter or a number below 1.
 std::optional<LevelChoice> ParseLevelChoice(const std::string& text, std::string& error);
 
+/// The level the saved chapter and its level key name (any chapter other than "Breakable" and
+/// "Chrismas" is the main chapter, as the game scene reads it).
+LevelChoice SavedLevelChoice();
+
 /// Saves what picking the level in the menu saves, the chapter and the chapter's level index,
 /// and nothing else, so the game scene "Main" opens on it.
 void SaveLevelChoice(const LevelChoice& choice);

@@ -1,9 +1,8 @@
 #include "app/LevelReload.h"
+#include "app/LevelChoice.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
 #include "engine/runtime/Engine.h"
-#include "game/progress/PlayerPrefManager.h"
-#include <cstdio>
 
 namespace app
 {
@@ -15,19 +14,7 @@ constexpr const char* kGameScene = "Main";
 
 std::string PlayedLevelFile()
 {
-    using game::PlayerPrefManager;
-    const std::string chapter = PlayerPrefManager::GetCurrentActiveChapter();
-    const char* folder = "jungle";
-    int index = 0;
-    if (chapter == "Breakable")
-        folder = "breakable", index = PlayerPrefManager::GetBreakableLevel();
-    else if (chapter == "Chrismas")
-        folder = "chrismas", index = PlayerPrefManager::GetChrismasLevel();
-    else
-        index = PlayerPrefManager::GetLevel();
-    char name[32];
-    std::snprintf(name, sizeof name, "%02d.json", index + 1);
-    return std::string("levels/") + folder + "/" + name;
+    return SavedLevelChoice().File();
 }
 
 bool LevelReload::Step(engine::Engine& e, bool asked, double nowSeconds)

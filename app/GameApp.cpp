@@ -13,6 +13,8 @@
 #include "engine/core/Log.h"
 #include "engine/core/Threads.h"
 #include "engine/core/Trace.h"
+#include "engine/device/Analytics.h"
+#include "engine/device/Device.h"
 #include "engine/prefs/FreshPrefStore.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "engine/render/Screen.h"
@@ -21,6 +23,7 @@
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
 #include "game/level/LevelOverview.h"
+#include "game/progress/StoreBinding.h"
 #include "game/sound/SoundVolumes.h"
 #include <cstdio>
 #include <chrono>
@@ -107,6 +110,7 @@ struct Session
     engine::ContentLibrary content; // outlives the engine
     std::unique_ptr<engine::SdlWindow> window;
     std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<game::StoreBinding> store; ///< the game's progress layer on the engine's store
     std::unique_ptr<GameLoop> loop;
     bool sceneFailed = false; ///< a scene could not be loaded: the run ends with status 1
     bool reloadAsked = false; ///< the reload key was pressed since the last frame
@@ -203,13 +207,14 @@ int RunGame(const Options& o, const std::string& contentDir, const std::string& 
     preloaded.get();
     session->engine = std::make_unique<engine::Engine>(std::move(services));
     engine::Engine& e = *session->engine;
+    session->store = std::make_unique<game::StoreBinding>(e.GetPrefs());
     InstallContent(content, e, session->sceneFailed);
     e.GetRender().SetSpriteDirectory(contentDir + "/sprites");
     e.GetRender().SetFontFile(FontFile(contentDir));
     e.GetRender().SetSpriteCacheFolder(DefaultSpriteCacheDir());
     e.GetAudio().SetClipDirectory(contentDir + "/audio");
     e.GetRender().SetPortraitHint({kTurnYourPhone, "rotate_phone"});
-    game::ApplySoundSettings();
+    game::ApplySoundSettings(e.GetPrefs(), e.GetAudio());
     if (level)
         SaveLevelChoice(*level);
     e.LoadScene(firstScene);

@@ -1,8 +1,10 @@
 #include "app/Script.h"
 #include "engine/core/Decimal.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
 #include "engine/input/InputSystem.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include <charconv>
 #include <sstream>

@@ -2,6 +2,9 @@
 // most of them inactive, a third of them template clones, each with a behaviour and references.
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Scene.h"
+#include "engine/core/TypeRegistry.h"
 #include "engine/runtime/Engine.h"
 #include <benchmark/benchmark.h>
 #include <cstdlib>

@@ -6,9 +6,12 @@
 // level and times its first kSteps steps, so the figures cover falling, toppling and resting.
 #include "engine/core/Behaviour.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Collision2D.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Engine.h"
 #include <algorithm>

@@ -2,7 +2,7 @@
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/SceneServices.h"
 
 namespace engine
 {
@@ -34,8 +34,8 @@ void FieldTraits<ClipRef>::Load(const nlohmann::json& j, ClipRef& out, BindConte
         return ctx.Error("no audio clip named '" + name + "'");
     out.name = name;
     // What a running game's content names it may play: decoded ahead.
-    if (Engine::HasCurrent())
-        Engine::Current().GetAudio().PrepareClip(name);
+    if (const SceneServices* services = ctx.Services(); services && services->audio)
+        services->audio->PrepareClip(name);
 }
 
 } // namespace engine

@@ -1,14 +1,15 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
 #include <algorithm>
 
 namespace engine
 {
 
-AudioSystem* AudioSource::System()
+AudioSystem* AudioSource::System() const
 {
-    return Engine::HasCurrent() ? &Engine::Current().GetAudio() : nullptr;
+    Scene* scene = GetSceneObject() ? GetSceneObject()->GetScene() : nullptr;
+    return scene ? scene->Services().audio : nullptr;
 }
 
 void AudioSource::Play()

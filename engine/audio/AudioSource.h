@@ -45,7 +45,8 @@ public:
     void OnDisable() override;
 
 private:
-    static AudioSystem* System();
+    /// The audio its scene was given, or nullptr.
+    AudioSystem* System() const;
 };
 
 } // namespace engine

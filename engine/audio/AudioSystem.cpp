@@ -4,7 +4,8 @@
 #include "engine/audio/SdlMixerBackend.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
 #include <algorithm>
 #include <cmath>
 
@@ -51,9 +52,10 @@ std::unique_ptr<AudioSystem> AudioSystem::CreateSdl()
     return std::make_unique<AudioSystem>(std::move(backend), false);
 }
 
-void AudioSystem::Update(Scene&)
+void AudioSystem::Update(Scene& scene)
 {
-    m_backend->Advance(Engine::HasCurrent() ? Engine::Current().GetClock().UnscaledDeltaTime() : 0.0f);
+    const Clock* clock = scene.Services().clock;
+    m_backend->Advance(clock ? clock->UnscaledDeltaTime() : 0.0f);
     for (int i = 0; i < kVoices; ++i)
     {
         Voice& v = m_voices[static_cast<size_t>(i)];

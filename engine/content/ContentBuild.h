@@ -47,6 +47,7 @@ public:
     void Defer(std::function<void()> fn) override;
     SceneObject* FindObject(const std::string& path) override;
     bool AssetExists(const std::string& kind, const std::string& name) override;
+    const SceneServices* Services() override { return &m_scene.Services(); }
 
 private:
     /// A template file being cloned; its root is what "." means in that file.

@@ -1,9 +1,7 @@
 #include "engine/content/ContentChecker.h"
 #include "engine/content/ContentLoader.h"
-#include "engine/runtime/Engine.h"
 #include <algorithm>
 #include <filesystem>
-#include <optional>
 #include <unordered_set>
 
 namespace engine
@@ -121,10 +119,6 @@ std::vector<std::string> CheckAll(const std::string& contentDir)
     std::error_code ec;
     if (!fs::is_directory(contentDir, ec))
         return {"the content folder '" + contentDir + "' does not exist"};
-    // Components may reach the engine while they are made; give them a headless one.
-    std::optional<Engine> own;
-    if (!Engine::HasCurrent())
-        own.emplace(EngineServices{});
     ContentLibrary library(contentDir);
     ContentLibrary* outer = g_checking;
     g_checking = &library;

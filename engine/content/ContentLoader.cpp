@@ -1,6 +1,7 @@
 #include "engine/content/ContentLoader.h"
 #include "engine/content/ContentBuild.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/runtime/Engine.h"
 #include <unordered_set>
 #ifdef __GLIBC__

@@ -6,7 +6,7 @@ namespace engine
 {
 
 /// A template named in content ("Box", "props/Stand"); clone it with
-/// Engine::Current().Instantiate(ref.name, position, rotation). Empty when content gave null.
+/// GetScene().GetHost().Instantiate(ref.name, position, rotation). Empty when content gave null.
 struct TemplateRef
 {
     std::string name;

@@ -1,21 +1,17 @@
 #include "engine/core/Behaviour.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneScheduling.h"
 
 namespace engine
 {
 
 void Behaviour::Invoke(const std::string& operation, float delay)
 {
-    Engine& e = Engine::Current();
-    e.GetScheduler().ScheduleCall(this, operation, e.GetClock().Time() + (delay > 0.0f ? delay : 0.0f));
+    GetScene().GetScheduling().CallAfter(this, operation, delay > 0.0f ? delay : 0.0f);
 }
 
-void Behaviour::StartRoutine(Routine routine)
-{
-    Engine& e = Engine::Current();
-    e.GetScheduler().StartRoutine(this, std::move(routine), e.GetClock().Time());
-}
+void Behaviour::StartRoutine(Routine routine) { GetScene().GetScheduling().StartRoutine(this, std::move(routine)); }
 
-void Behaviour::StopAllRoutines() { Engine::Current().GetScheduler().StopRoutines(GetHandle()); }
+void Behaviour::StopAllRoutines() { GetScene().GetScheduling().StopRoutines(GetHandle()); }
 
 } // namespace engine

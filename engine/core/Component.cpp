@@ -1,10 +1,19 @@
 #include "engine/core/Component.h"
+#include "engine/core/SceneServices.h"
 #include "engine/core/SceneObject.h"
 
 namespace engine
 {
 
 Transform& Component::GetTransform() const { return m_owner->transform; }
+
+Scene& Component::GetScene() const
+{
+    Scene* scene = m_owner ? m_owner->GetScene() : nullptr;
+    if (!scene)
+        MissingSceneService("scene (the component is on no object of one)");
+    return *scene;
+}
 
 void Component::SetOwner(SceneObject* owner, std::string typeName, uint32_t order)
 {

@@ -7,6 +7,7 @@
 namespace engine
 {
 
+class Scene;
 class SceneObject;
 class Transform;
 struct Collision2D;
@@ -33,6 +34,9 @@ public:
 
     SceneObject* GetSceneObject() const { return m_owner; }
     Transform& GetTransform() const;
+    /// The scene of its object: through it a component reaches the clock, the scheduler, physics,
+    /// audio, input, the store, the device and the engine (Scene::GetClock() and the rest).
+    Scene& GetScene() const;
     /// The registered type name (the content key).
     const std::string& GetTypeName() const { return m_typeName; }
 

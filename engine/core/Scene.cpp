@@ -1,5 +1,5 @@
 #include "engine/core/Scene.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/SceneScheduling.h"
 #include <algorithm>
 #include <unordered_set>
 
@@ -41,20 +41,18 @@ void Scene::Destroy(SceneObject* object, float delay)
 {
     if (!object)
         return;
-    if (delay <= 0.0f || !Engine::HasCurrent())
+    if (delay <= 0.0f || !m_services.scheduling)
         return Destroy(object);
-    Engine& e = Engine::Current();
-    e.GetScheduler().ScheduleDestroy(object->GetHandle(), e.GetClock().Time() + delay);
+    m_services.scheduling->DestroyAfter(object->GetHandle(), delay);
 }
 
 void Scene::DeactivateAfter(SceneObject* object, float delay)
 {
     if (!object)
         return;
-    if (delay <= 0.0f || !Engine::HasCurrent())
+    if (delay <= 0.0f || !m_services.scheduling)
         return object->SetActive(false);
-    Engine& e = Engine::Current();
-    e.GetScheduler().ScheduleDeactivate(object->GetHandle(), e.GetClock().Time() + delay);
+    m_services.scheduling->DeactivateAfter(object->GetHandle(), delay);
 }
 
 void Scene::DestroyNow(SceneObject* root)
@@ -77,8 +75,8 @@ void Scene::DestroyNow(SceneObject* root)
                 c->m_enableDelivered = false;
                 c->OnDisable();
             }
-            if (Engine::HasCurrent())
-                Engine::Current().GetScheduler().StopRoutines(c->GetHandle());
+            if (m_services.scheduling)
+                m_services.scheduling->StopRoutines(c->GetHandle());
         }
     for (SceneObject* o : subtree)
         for (auto& c : o->GetComponents())

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/LiveComponents.h"
 #include "engine/core/SceneObject.h"
+#include "engine/core/SceneServices.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,21 @@ public:
     explicit Scene(std::string name) : m_name(std::move(name)) {}
     ~Scene();
     const std::string& GetName() const { return m_name; }
+
+    /// What this scene gives its objects (SceneServices.h); set by whoever owns the scene before
+    /// anything is built into it.
+    void SetServices(const SceneServices& services) { m_services = services; }
+    const SceneServices& Services() const { return m_services; }
+    // The services a behaviour cannot do without: asking a scene that was given none ends the run.
+    Clock& GetClock() const { return Need(m_services.clock, "clock"); }
+    ISceneScheduling& GetScheduling() const { return Need(m_services.scheduling, "scheduler"); }
+    ISceneHost& GetHost() const { return Need(m_services.host, "engine"); }
+    PhysicsWorld& GetPhysics() const { return Need(m_services.physics, "physics world"); }
+    RenderSystem& GetRender() const { return Need(m_services.render, "renderer"); }
+    AudioSystem& GetAudio() const { return Need(m_services.audio, "audio"); }
+    InputSystem& GetInput() const { return Need(m_services.input, "input"); }
+    IPrefStore& GetPrefs() const { return Need(m_services.prefs, "store"); }
+    Device& GetDevice() const { return Need(m_services.device, "device"); }
 
     /// Creates an empty object (active, no parent). No hooks run until Activate or SetActive.
     SceneObject* CreateObject(const std::string& name, SceneObject* parent = nullptr);
@@ -93,8 +109,15 @@ public:
     uint32_t TakeObjectOrder() { return m_nextObjectOrder++; }
 
 private:
+    template <class T> static T& Need(T* service, const char* what)
+    {
+        if (!service)
+            MissingSceneService(what);
+        return *service;
+    }
     void DestroyNow(SceneObject* object);
     std::string m_name;
+    SceneServices m_services;
     uint32_t m_nextObjectOrder = 0;
     LiveComponents m_live; // before the objects: they leave it as they go
     LiveComponents m_pendingStarts;

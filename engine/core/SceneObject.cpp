@@ -1,7 +1,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/SceneScheduling.h"
 #include <algorithm>
 
 namespace engine
@@ -148,9 +148,9 @@ void SceneObject::DeliverActivation(bool becameActive)
             c->OnDisable();
         }
     }
-    if (!becameActive && Engine::HasCurrent())
+    if (ISceneScheduling* scheduling = m_scene ? m_scene->Services().scheduling : nullptr; !becameActive && scheduling)
         for (auto& c : m_components)
-            Engine::Current().GetScheduler().StopRoutines(c->GetHandle());
+            scheduling->StopRoutines(c->GetHandle());
     for (Transform* child : std::vector<Transform*>(transform.GetChildren()))
     {
         SceneObject* o = child->GetOwner();

@@ -13,6 +13,8 @@
 namespace engine
 {
 
+struct SceneServices;
+
 /// What a field loader may ask of the content loader that calls it.
 class BindContext
 {
@@ -26,6 +28,8 @@ public:
     virtual SceneObject* FindObject(const std::string& path) = 0;
     /// Whether an asset of the kind ("template", "sprite", "clip", "font") exists under the name.
     virtual bool AssetExists(const std::string& kind, const std::string& name) = 0;
+    /// The services of the scene being built into (a running game's), or nullptr.
+    virtual const SceneServices* Services() { return nullptr; }
 };
 
 /// How a field of type T is read from JSON. Specialised per type; subsystems add their own.

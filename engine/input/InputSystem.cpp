@@ -119,7 +119,7 @@ void InputSystem::Press(Scene& scene, const PointerEvent& e)
         handler = FindPointerHandler(*hit);
     else
     {
-        PhysicsWorld* physics = PhysicsWorld::Active();
+        PhysicsWorld* physics = scene.Services().physics;
         Camera* camera = scene.FindObjectOfType<Camera>();
         Vec2 world = camera ? camera->ScreenToWorld(e.screen).XY() : View{}.ScreenToWorld(e.screen);
         if (Collider2D* c = physics ? physics->OverlapPoint(world) : nullptr)

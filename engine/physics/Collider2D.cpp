@@ -51,7 +51,7 @@ void Collider2D::Attach()
 {
     if (!m_world)
     {
-        m_world = PhysicsWorld::Active();
+        m_world = PhysicsWorld::Of(GetSceneObject());
         if (!m_world)
             return;
         m_world->Register(this);

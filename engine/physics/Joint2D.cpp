@@ -64,7 +64,7 @@ void Joint2D::Build()
         return;
     if (!m_world)
     {
-        m_world = PhysicsWorld::Active();
+        m_world = PhysicsWorld::Of(GetSceneObject());
         if (!m_world)
             return;
         m_world->Register(this);

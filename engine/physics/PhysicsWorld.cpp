@@ -5,7 +5,7 @@
 #include "engine/physics/Joint2D.h"
 #include "engine/physics/PhysicsMath.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
 #include <algorithm>
 #include <box2d/box2d.h>
 
@@ -39,9 +39,10 @@ PhysicsWorld::~PhysicsWorld()
         j->ForgetWorld();
 }
 
-PhysicsWorld* PhysicsWorld::Active()
+PhysicsWorld* PhysicsWorld::Of(const SceneObject* object)
 {
-    return Engine::HasCurrent() ? &Engine::Current().GetPhysics() : nullptr;
+    Scene* scene = object ? object->GetScene() : nullptr;
+    return scene ? scene->Services().physics : nullptr;
 }
 
 void PhysicsWorld::Step(float dt)

@@ -9,6 +9,8 @@ class b2Body;
 namespace engine
 {
 
+class SceneObject;
+
 class Collider2D;
 class Rigidbody2D;
 class Joint2D;
@@ -26,8 +28,8 @@ public:
     PhysicsWorld(const PhysicsWorld&) = delete;
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    /// The world of the current engine, or nullptr when no engine runs.
-    static PhysicsWorld* Active();
+    /// The world the scene of `object` was given, or nullptr (no scene, or one without physics).
+    static PhysicsWorld* Of(const SceneObject* object);
 
     /// One fixed step: moved transforms go to their bodies, Box2D steps, body poses come back into
     /// the transforms, then OnContactBegin / OnTriggerEnter run for the contacts that began.

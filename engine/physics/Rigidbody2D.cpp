@@ -37,7 +37,7 @@ b2Body* Rigidbody2D::EnsureBody()
         return nullptr;
     if (!m_world)
     {
-        m_world = PhysicsWorld::Active();
+        m_world = PhysicsWorld::Of(GetSceneObject());
         if (!m_world)
             return nullptr;
         m_world->Register(this);

@@ -1,6 +1,6 @@
 #include "engine/render/Camera.h"
 #include "engine/core/Transform.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
 
 namespace engine
 {
@@ -32,11 +32,9 @@ Vec2 Camera::WorldToScreen(Vec3 world) const
     return GetView().WorldToScreen(world.XY());
 }
 
-Camera* Camera::Main()
+Camera* Camera::Main(const Scene& scene)
 {
-    if (!Engine::HasCurrent() || !Engine::Current().HasScene())
-        return nullptr;
-    return Engine::Current().GetScene().FindObjectOfType<Camera>();
+    return scene.FindObjectOfType<Camera>();
 }
 
 } // namespace engine

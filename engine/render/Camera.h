@@ -32,8 +32,8 @@ public:
     /// The logical-screen pixel at which a world point appears.
     Vec2 WorldToScreen(Vec3 world) const;
 
-    /// The current scene's main camera, or nullptr when there is no engine, scene or camera.
-    static Camera* Main();
+    /// The scene's main camera (its first active one), or nullptr when it has none.
+    static Camera* Main(const Scene& scene);
 };
 
 } // namespace engine

@@ -1,6 +1,7 @@
 #include "engine/render/TrailRenderer.h"
 #include "engine/core/Transform.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
 #include <algorithm>
 
 namespace engine
@@ -8,7 +9,9 @@ namespace engine
 
 double TrailRenderer::Now() const
 {
-    return Engine::HasCurrent() ? Engine::Current().GetClock().Time() : 0.0;
+    Scene* scene = GetSceneObject() ? GetSceneObject()->GetScene() : nullptr;
+    const Clock* clock = scene ? scene->Services().clock : nullptr;
+    return clock ? clock->Time() : 0.0;
 }
 
 void TrailRenderer::Clear()

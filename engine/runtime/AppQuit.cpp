@@ -1,12 +1,10 @@
 #include "engine/runtime/AppQuit.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneHost.h"
 
 namespace engine
 {
 
-void AppQuit::Quit()
-{
-    Engine::Current().RequestQuit();
-}
+void AppQuit::Quit() { GetScene().GetHost().RequestQuit(); }
 
 } // namespace engine

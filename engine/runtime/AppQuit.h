@@ -9,7 +9,7 @@ namespace engine
 class AppQuit : public Component
 {
 public:
-    /// Asks the running engine to quit.
+    /// Asks the engine that runs its scene to quit.
     void Quit();
 };
 

@@ -1,6 +1,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
 #include "engine/device/Device.h"
 #include "engine/input/BackgroundAction.h"
@@ -14,7 +15,10 @@
 namespace engine
 {
 
-static Engine* g_current = nullptr;
+EngineServices::EngineServices() = default;
+EngineServices::~EngineServices() = default;
+EngineServices::EngineServices(EngineServices&&) noexcept = default;
+EngineServices& EngineServices::operator=(EngineServices&&) noexcept = default;
 
 Engine::Engine(EngineServices services) : m_services(std::move(services))
 {
@@ -28,7 +32,9 @@ Engine::Engine(EngineServices services) : m_services(std::move(services))
         m_services.device = Device::CreateHeadless();
     m_physics = std::make_unique<PhysicsWorld>();
     m_input = std::make_unique<InputSystem>();
-    g_current = this;
+    m_sceneServices = SceneServices{&m_clock,       &m_scheduling,          this,
+                                    m_physics.get(), m_services.render.get(), m_services.audio.get(),
+                                    m_input.get(),   m_services.prefs.get(),  m_services.device.get()};
 }
 
 Engine::~Engine()
@@ -36,12 +42,7 @@ Engine::~Engine()
     // Objects go before the systems their components live in.
     m_scheduler.Clear();
     m_scene.reset();
-    if (g_current == this)
-        g_current = nullptr;
 }
-
-Engine& Engine::Current() { return *g_current; }
-bool Engine::HasCurrent() { return g_current != nullptr; }
 
 // Each pass walks the scene's live components: what is switched on, in frame order, as a list of
 // every component taken at the start of the pass would give them (LiveComponents::ForEach). The
@@ -169,6 +170,7 @@ void Engine::DoLoadScene(const std::string& name)
     });
     m_scene.reset();
     m_scene = std::make_unique<Scene>(name);
+    m_scene->SetServices(m_sceneServices);
     for (auto& o : kept)
         m_scene->Adopt(std::move(o));
     m_services.prefs->RequestCheckpoint();

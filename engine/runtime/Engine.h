@@ -1,13 +1,9 @@
 #pragma once
-#include "engine/audio/AudioSystem.h"
 #include "engine/core/Math.h"
-#include "engine/core/Scene.h"
-#include "engine/device/Device.h"
-#include "engine/input/InputSystem.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/prefs/PrefStore.h"
-#include "engine/render/RenderSystem.h"
+#include "engine/core/SceneHost.h"
+#include "engine/core/SceneServices.h"
 #include "engine/time/Clock.h"
+#include "engine/time/ClockedScheduling.h"
 #include "engine/time/Scheduler.h"
 #include <functional>
 #include <memory>
@@ -18,6 +14,14 @@ namespace engine
 
 
 class IScreenOverlay;
+class Scene;
+class SceneObject;
+class PhysicsWorld;
+class RenderSystem;
+class AudioSystem;
+class InputSystem;
+class IPrefStore;
+class Device;
 
 /// Builds the scene of a name into `scene` (the content loader); false if there is none.
 using SceneBuilder = std::function<bool(Scene& scene, const std::string& name)>;
@@ -29,24 +33,27 @@ using SceneProbe = std::function<bool(const std::string& name)>;
 /// The services an engine runs on; headless or real ones are chosen by whoever makes the engine.
 struct EngineServices
 {
+    // Made and dropped where the systems are whole (Engine.cpp), so this header names them only.
+    EngineServices();
+    ~EngineServices();
+    EngineServices(EngineServices&&) noexcept;
+    EngineServices& operator=(EngineServices&&) noexcept;
     std::unique_ptr<RenderSystem> render;
     std::unique_ptr<AudioSystem> audio;
     std::unique_ptr<IPrefStore> prefs;
     std::unique_ptr<Device> device;
 };
 
-/// The running engine: the frame loop and the hub through which behaviours reach the clock,
-/// the scheduler, physics, rendering, audio, input, the preference store and the device.
-/// One at a time; Current() is the one made last and not yet destroyed.
-class Engine
+/// The running engine: the frame loop, the owner of the scene, and the one that wires into each
+/// scene it makes the services its objects use (the clock, the scheduler, physics, rendering,
+/// audio, input, the preference store, the device, and itself as the scene's host).
+class Engine : public ISceneHost
 {
 public:
     explicit Engine(EngineServices services);
-    ~Engine();
+    ~Engine() override;
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
-    static Engine& Current();
-    static bool HasCurrent();
 
     /// Runs one frame that took `realSeconds` of wall (or simulated) time. Order: pointer events
     /// (and Back), the BackgroundActions in the frame after EnterBackground, the device's events (what other threads, the ad SDK's, handed to the main thread), pending
@@ -59,30 +66,32 @@ public:
     void RunFixedStep();
 
     /// Replaces the current scene at the end of this frame (at once when no frame is running).
-    void LoadScene(const std::string& name);
+    void LoadScene(const std::string& name) override;
     Scene& GetScene() { return *m_scene; }
     bool HasScene() const { return m_scene != nullptr; }
     /// Keeps the root object across scene loads.
-    void DontDestroyOnLoad(SceneObject* object);
+    void DontDestroyOnLoad(SceneObject* object) override;
     /// Clones the named template into the scene at a world position and rotation (degrees);
     /// its hooks run before this returns. nullptr (and a log line) when there is no such template.
-    SceneObject* Instantiate(const std::string& templateName, Vec3 position, float rotation);
+    SceneObject* Instantiate(const std::string& templateName, Vec3 position, float rotation) override;
     /// Clones the named template into the scene where its root stands in the template (its own
     /// position and rotation), without a parent; as the other Instantiate otherwise.
-    SceneObject* Instantiate(const std::string& templateName);
+    SceneObject* Instantiate(const std::string& templateName) override;
 
     void SetSceneBuilder(SceneBuilder b) { m_sceneBuilder = std::move(b); }
     void SetTemplateBuilder(TemplateBuilder b) { m_templateBuilder = std::move(b); }
     void SetSceneProbe(SceneProbe p) { m_sceneProbe = std::move(p); }
     /// Whether LoadScene would find a scene of this name: the probe's answer, or without a probe
     /// whether there is a scene builder at all.
-    bool HasSceneNamed(const std::string& name) const
+    bool HasSceneNamed(const std::string& name) const override
     {
         return m_sceneProbe ? m_sceneProbe(name) : static_cast<bool>(m_sceneBuilder);
     }
 
     Clock& GetClock() { return m_clock; }
     Scheduler& GetScheduler() { return m_scheduler; }
+    /// What a scene of this engine is given (a scene a test makes beside the engine may take it).
+    const SceneServices& GetSceneServices() const { return m_sceneServices; }
     PhysicsWorld& GetPhysics() { return *m_physics; }
     RenderSystem& GetRender() { return *m_services.render; }
     AudioSystem& GetAudio() { return *m_services.audio; }
@@ -113,7 +122,7 @@ public:
     /// Whether frames are on hold (away, the background frame done): a window loop waits for events.
     bool IsAsleep() const { return m_background && !m_backgroundFramePending; }
     /// Asks the platform loop to end the run after this frame; it checkpoints the store and exits 0.
-    void RequestQuit();
+    void RequestQuit() override;
     bool IsQuitRequested() const { return m_quitRequested; }
 
 private:
@@ -128,6 +137,8 @@ private:
     std::unique_ptr<InputSystem> m_input;
     Clock m_clock;
     Scheduler m_scheduler;
+    ClockedScheduling m_scheduling{m_scheduler, m_clock};
+    SceneServices m_sceneServices; ///< what every scene made here is given
     std::unique_ptr<Scene> m_scene;
     std::string m_pendingScene;
     SceneBuilder m_sceneBuilder;

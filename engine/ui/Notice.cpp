@@ -1,6 +1,7 @@
 #include "engine/ui/Notice.h"
 #include "engine/core/SceneObject.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
 
 namespace engine
 {
@@ -19,7 +20,7 @@ void Notice::Hide()
 
 void Notice::OnUpdate()
 {
-    m_remaining -= Engine::Current().GetClock().UnscaledDeltaTime();
+    m_remaining -= GetScene().GetClock().UnscaledDeltaTime();
     if (m_remaining <= 0.0f)
         Hide();
 }

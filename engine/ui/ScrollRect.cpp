@@ -1,6 +1,6 @@
 #include "engine/ui/ScrollRect.h"
 #include "engine/core/Scene.h"
-#include "engine/runtime/Engine.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/UiRaycast.h"
 #include <cmath>
 
@@ -39,7 +39,7 @@ void ScrollRect::OnStart()
 
 bool ScrollRect::PressLandsHere(Vec2 screenPx) const
 {
-    Widget* hit = RaycastUi(Engine::Current().GetScene(), screenPx);
+    Widget* hit = RaycastUi(GetScene(), screenPx);
     if (!hit)
         return false;
     SceneObject* c = content.Get();
@@ -49,7 +49,7 @@ bool ScrollRect::PressLandsHere(Vec2 screenPx) const
 
 void ScrollRect::OnUpdate()
 {
-    InputSystem& input = Engine::Current().GetInput();
+    InputSystem& input = GetScene().GetInput();
     if (!input.IsHeld())
     {
         m_tracking = m_dragging = false;

@@ -1,6 +1,8 @@
 #include "game/ads/AdsController.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/device/Device.h"
+#include "engine/core/SceneHost.h"
 
 namespace game
 {
@@ -30,15 +32,6 @@ std::string ChooseRewardedAdUnit(const AdsController& c, engine::Platform platfo
 
 AdsController* AdsController::Instance()
 {
-    if (!_instance && engine::Engine::HasCurrent() && engine::Engine::Current().HasScene())
-    {
-        engine::Engine& e = engine::Engine::Current();
-        if (AdsController* found = e.GetScene().FindObjectOfType<AdsController>())
-        {
-            _instance = found;
-            e.DontDestroyOnLoad(found->GetSceneObject());
-        }
-    }
     return _instance.Get();
 }
 
@@ -47,7 +40,7 @@ void AdsController::OnCreate()
     if (!_instance)
     {
         _instance = this;
-        engine::Engine::Current().DontDestroyOnLoad(GetSceneObject());
+        GetScene().GetHost().DontDestroyOnLoad(GetSceneObject());
     }
     else if (_instance.Get() != this)
         GetSceneObject()->GetScene()->Destroy(GetSceneObject());
@@ -58,7 +51,7 @@ void AdsController::OnStart()
     // A copy on its way out leaves the SDK to the controller in charge.
     if (_instance.Get() != this)
         return;
-    engine::IAdSdk* sdk = engine::Engine::Current().GetDevice().ads.get();
+    engine::IAdSdk* sdk = GetScene().GetDevice().ads.get();
     if (!sdk)
     {
         engine::Log::Line("AdsController: the device has no ad SDK");
@@ -90,7 +83,7 @@ engine::AdRequest AdsController::CreateAdRequest()
 void AdsController::RequestAndLoadRewardedAd()
 {
     retryIn = -1.0f; // this request is the retry, or makes a pending one needless
-    engine::Device& device = engine::Engine::Current().GetDevice();
+    engine::Device& device = GetScene().GetDevice();
     if (!device.ads)
     {
         engine::Log::Line("AdsController: the device has no ad SDK");

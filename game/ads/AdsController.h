@@ -53,8 +53,8 @@ public:
     float delay_in_ADs =
         kDefaultDelay; ///< seconds from a show request to the show; the loading overlay's life
 
-    /// The one controller of the run; when none is held yet, the first active one of the loaded
-    /// scene becomes it (and survives scene loads). nullptr when there is none anywhere.
+    /// The one controller of the run: the first one created (it survives scene loads). nullptr
+    /// while there is none.
     static AdsController* Instance();
 
     /// Creates a new rewarded ad for the unit of `Test` and the platform, wires its six events to
@@ -101,7 +101,7 @@ private:
     engine::Routine reward_primarypriority();
     engine::Routine reward_secondarypriority();
     /// Clones `overlay` into `field` unless it still holds a live one.
-    static void CloneUnlessLive(ObjectRef& field, const engine::TemplateRef& overlay);
+    void CloneUnlessLive(ObjectRef& field, const engine::TemplateRef& overlay);
 
     std::shared_ptr<engine::IRewardedAd> rewardedAd;
     ObjectRef ob;

@@ -1,5 +1,7 @@
 // Asking again for an ad that failed to load: after a growing wait, or when the network is back.
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
+#include "engine/device/Device.h"
 #include "game/ads/AdsController.h"
 
 namespace game
@@ -8,14 +10,14 @@ namespace game
 void AdsController::RetryRewardedAdLoad()
 {
     retryIn = loadBackoff.NextWait(loadRetrySeconds, loadRetryMaxSeconds);
-    networkReturnsAtFailure = engine::Engine::Current().GetDevice().network.Returns();
+    networkReturnsAtFailure = GetScene().GetDevice().network.Returns();
 }
 
 void AdsController::OnUpdate()
 {
     if (retryIn < 0.0f)
         return;
-    engine::Engine& e = engine::Engine::Current();
+    engine::Scene& e = GetScene();
     if (e.GetDevice().network.Returns() != networkReturnsAtFailure)
     {
         // The failures were the missing network's: the waits start afresh from here.

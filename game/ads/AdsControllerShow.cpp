@@ -1,6 +1,8 @@
 // Show requests and their routines, and the overlays they bring.
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/device/Device.h"
+#include "engine/core/SceneHost.h"
 #include "game/ads/AdsController.h"
 
 namespace game
@@ -16,12 +18,12 @@ void AdsController::CloneUnlessLive(ObjectRef& field, const engine::TemplateRef&
         return;
     }
     // Into the running scene, without a parent, where the template puts it.
-    field = engine::Engine::Current().Instantiate(overlay.name);
+    field = GetScene().GetHost().Instantiate(overlay.name);
 }
 
 bool AdsController::BeginShowRequest()
 {
-    engine::Device& device = engine::Engine::Current().GetDevice();
+    engine::Device& device = GetScene().GetDevice();
     bool reachable = device.reachability && device.reachability->IsReachable();
     if (!reachable)
     {

@@ -1,6 +1,6 @@
 #include "game/ads/Loadingadsoff.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
 #include "game/ads/AdsController.h"
 
 namespace game
@@ -13,10 +13,10 @@ void Loadingadsoff::OnEnable()
 
 engine::Routine Loadingadsoff::adsoff()
 {
-    engine::Engine& e = engine::Engine::Current();
+    engine::Scene& e = GetScene();
     // Without a controller the overlay still goes, after the controller's usual delay.
     float delay = AdsController::kDefaultDelay;
-    if (AdsController* controller = e.GetScene().FindObjectOfType<AdsController>())
+    if (AdsController* controller = e.FindObjectOfType<AdsController>())
         delay = controller->delay_in_ADs;
     else
         engine::Log::Line("Loadingadsoff: no AdsController; the overlay goes after " + std::to_string(delay) +

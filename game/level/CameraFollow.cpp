@@ -1,6 +1,7 @@
 #include "game/level/CameraFollow.h"
 #include "engine/render/Camera.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
 #include "game/level/GameManager.h"
 #include <algorithm>
 
@@ -9,9 +10,9 @@ namespace game
 
 namespace
 {
-float Step(float rate)
+float Step(const engine::Scene& scene, float rate)
 {
-    return std::clamp(engine::Engine::Current().GetClock().DeltaTime() * rate, 0.0f, 1.0f);
+    return std::clamp(scene.GetClock().DeltaTime() * rate, 0.0f, 1.0f);
 }
 
 float DistanceSquared(engine::Vec3 a, engine::Vec3 b)
@@ -23,7 +24,7 @@ float DistanceSquared(engine::Vec3 a, engine::Vec3 b)
 
 void CameraFollow::OnStart()
 {
-    engine::Camera* camera = engine::Camera::Main();
+    engine::Camera* camera = engine::Camera::Main(GetScene());
     CamTransform = camera ? camera->GetSceneObject() : nullptr;
     if (CamTransform)
         camPositionInStart = CamTransform->transform.GetPosition();
@@ -45,7 +46,7 @@ void CameraFollow::OnLateUpdate()
         if (x >= kWindowLeft && x <= kWindowRight)
         {
             engine::Vec3 cam = CamTransform->transform.GetPosition();
-            cam.x += (x + kLead - cam.x) * Step(followspeed);
+            cam.x += (x + kLead - cam.x) * Step(GetScene(), followspeed);
             CamTransform->transform.SetPosition(cam);
         }
     }
@@ -60,7 +61,7 @@ void CameraFollow::ReSetCamera()
     engine::Vec3 cam = CamTransform->transform.GetPosition();
     if (DistanceSquared(cam, camPositionInStart) >= kAtStart)
     {
-        cam = cam + (camPositionInStart - cam) * Step(kGlideRate);
+        cam = cam + (camPositionInStart - cam) * Step(GetScene(), kGlideRate);
         CamTransform->transform.SetPosition(cam);
     }
     if (DistanceSquared(cam, camPositionInStart) < kAtStart)

@@ -2,7 +2,9 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
+#include "engine/input/InputSystem.h"
 #include "game/level/CameraFollow.h"
 #include "game/level/ScreenShake.h"
 #include <algorithm>
@@ -45,19 +47,19 @@ ViewPlace CameraZoom::SlingView() const
 ViewPlace CameraZoom::WholeLevel() const
 {
     WorldBox bottles = m_bottles;
-    bottles.Add(BottleBox(engine::Engine::Current().GetScene(), margin));
+    bottles.Add(BottleBox(GetScene(), margin));
     return FitLevel(SlingView(), bottles, engine::Screen::Size(), maxSize);
 }
 
 bool CameraZoom::HasMoreToShow() const
 {
     // A bottle only partly in view counts: the player cannot see it stand.
-    return !VisibleBox(SlingView(), engine::Screen::Size()).Holds(BottleBox(engine::Engine::Current().GetScene(), 0.0f));
+    return !VisibleBox(SlingView(), engine::Screen::Size()).Holds(BottleBox(GetScene(), 0.0f));
 }
 
 bool CameraZoom::MayZoom() const
 {
-    if (engine::Engine::Current().GetClock().TimeScale() <= 0.0f)
+    if (GetScene().GetClock().TimeScale() <= 0.0f)
         return false;
     const engine::Rigidbody2D* ball = BallInPlay(follow.Get());
     return ball && ball->IsKinematic();
@@ -93,12 +95,12 @@ void CameraZoom::OnLateUpdate()
 {
     if (m_gliding)
     {
-        m_glideElapsed += engine::Engine::Current().GetClock().DeltaTime();
+        m_glideElapsed += GetScene().GetClock().DeltaTime();
         float t = m_glideSeconds > 0.0f ? std::clamp(m_glideElapsed / m_glideSeconds, 0.0f, 1.0f) : 1.0f;
         m_amount = m_glideFrom + (m_glideTo - m_glideFrom) * t * t * (3.0f - 2.0f * t);
         m_gliding = t < 1.0f;
     }
-    float factor = engine::Engine::Current().GetInput().ZoomThisFrame();
+    float factor = GetScene().GetInput().ZoomThisFrame();
     if (factor != 1.0f && MayZoom())
         Zoom(factor);
     // Let go: the flight is the follow's, at its own scale.
@@ -107,7 +109,7 @@ void CameraZoom::OnLateUpdate()
     if (letGo && m_amount > 0.0f && !(m_gliding && m_glideTo == 0.0f))
         GlideTo(0.0f, backSeconds);
     if (m_amount > 0.0f || m_gliding)
-        m_bottles.Add(BottleBox(engine::Engine::Current().GetScene(), margin));
+        m_bottles.Add(BottleBox(GetScene(), margin));
     else
         m_bottles = {};
     Apply();

@@ -2,7 +2,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/device/Device.h"
+#include "engine/core/SceneHost.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/level/CameraFollow.h"
@@ -58,8 +62,8 @@ void GameManager::SelectChapter()
 
 void GameManager::ApplySoundSetting()
 {
-    bool muted = engine::Engine::Current().GetPrefs().GetInt("Music") != 0;
-    engine::Engine::Current().GetAudio().SetListenerVolume(muted ? 0.0f : 1.0f);
+    bool muted = GetScene().GetPrefs().GetInt("Music") != 0;
+    GetScene().GetAudio().SetListenerVolume(muted ? 0.0f : 1.0f);
     Switch(Music, !muted);
 }
 
@@ -107,7 +111,7 @@ int GameManager::BallsForLevel(int index)
 void GameManager::RemoveEarlierBalls()
 {
     // A second start-up must not leave the first set of balls in the scene.
-    engine::Scene& scene = engine::Engine::Current().GetScene();
+    engine::Scene& scene = GetScene();
     for (ObjectRef& b : balls)
     {
         if (engine::SceneObject* o = b.Get())
@@ -157,7 +161,7 @@ void GameManager::StartLevel()
         engine::Log::Line("LevelNo" + std::to_string(level));
         if (levelText)
             levelText->SetText("Lvl : " + std::to_string(level + 1));
-        level = engine::Engine::Current().GetDevice().random.Range(0, n - 1);
+        level = GetScene().GetDevice().random.Range(0, n - 1);
         SaveActiveLevel(level);
         Switch(list[static_cast<size_t>(level)], true);
     }
@@ -179,7 +183,7 @@ void GameManager::StartLevel()
     for (int i = 0; i < howManyBallsAreGiven && i < slots; ++i)
     {
         engine::SceneObject* clone =
-            engine::Engine::Current().Instantiate(ball[static_cast<size_t>(selectedBall)].name, at, 0.0f);
+            GetScene().GetHost().Instantiate(ball[static_cast<size_t>(selectedBall)].name, at, 0.0f);
         balls[static_cast<size_t>(i)] = clone;
         if (!clone)
             continue;
@@ -206,7 +210,7 @@ void GameManager::StartLevel()
 
 void GameManager::OnStart()
 {
-    engine::Engine::Current().GetClock().SetTimeScale(1.0f);
+    GetScene().GetClock().SetTimeScale(1.0f);
     ballCounter = 0;
     coinCounter = 0;
     isGameOver = false;
@@ -236,10 +240,10 @@ void GameManager::CancelTouch()
 
 void GameManager::ClearPlayerPref()
 {
-    engine::Engine::Current().GetPrefs().DeleteAll();
+    GetScene().GetPrefs().DeleteAll();
     // The volumes go back to full with their keys, before the reloaded scene's music starts.
-    game::ApplySoundSettings();
-    engine::Engine::Current().LoadScene("Main");
+    game::ApplySoundSettings(GetScene().GetPrefs(), GetScene().GetAudio());
+    GetScene().GetHost().LoadScene("Main");
 }
 
 } // namespace game

@@ -1,4 +1,5 @@
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
 #include "game/level/GameManager.h"
 
 namespace game
@@ -8,7 +9,7 @@ void GameManager::PauseGame() {}
 
 void GameManager::ResumeGame()
 {
-    engine::Engine::Current().GetClock().SetTimeScale(1.0f);
+    GetScene().GetClock().SetTimeScale(1.0f);
 }
 
 void GameManager::MultiBallPanel()
@@ -22,7 +23,7 @@ void GameManager::DeActivateMultiPanel()
     if (engine::SceneObject* canvas = MultiBallCanvas.Get())
         canvas->SetActive(false);
     Invoke("StartLevel", 0.0f);
-    engine::Engine::Current().GetClock().SetTimeScale(1.0f);
+    GetScene().GetClock().SetTimeScale(1.0f);
 }
 
 void GameManager::ShowNative() {}

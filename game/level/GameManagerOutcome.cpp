@@ -3,7 +3,10 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Trace.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/device/Device.h"
+#include "engine/core/SceneHost.h"
 #include "game/level/GameManager.h"
 #include "game/progress/PlayerPrefManager.h"
 
@@ -39,7 +42,7 @@ void GameManager::LevelCompleted()
         StartRoutine(GiveTwoStars());
     else
         StartRoutine(GiveThreeStars());
-    engine::Engine::Current().GetPrefs().SetInt(PlayerPrefManager::NumberedKey(starPrefix, won), stars);
+    GetScene().GetPrefs().SetInt(PlayerPrefManager::NumberedKey(starPrefix, won), stars);
     engine::Trace::Get().Event("outcome", {{"result", "win"}, {"stars", stars}, {"coins", m_coinsBanked}});
 }
 
@@ -85,17 +88,17 @@ void GameManager::NextLevel()
     else
         PlayerPrefManager::AddInt("Level", 1);
     // Past the chapter's last level, the next start-up picks a level at random.
-    engine::Engine::Current().LoadScene("Main");
+    GetScene().GetHost().LoadScene("Main");
 }
 
 void GameManager::RestartGame()
 {
-    engine::Engine::Current().LoadScene("Main");
+    GetScene().GetHost().LoadScene("Main");
 }
 
 void GameManager::MainMenu()
 {
-    engine::Engine& e = engine::Engine::Current();
+    engine::ISceneHost& e = GetScene().GetHost();
     if (e.HasSceneNamed("MainMenu"))
     {
         e.LoadScene("MainMenu");
@@ -108,7 +111,7 @@ void GameManager::MainMenu()
 
 void GameManager::RateUs(std::string link)
 {
-    engine::Engine::Current().GetDevice().OpenURL(link);
+    GetScene().GetDevice().OpenURL(link);
 }
 
 } // namespace game

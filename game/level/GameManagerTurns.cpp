@@ -1,7 +1,7 @@
 // The turns of a level: each shot is noticed in the frame step and the next ball comes 4 s later;
 // the loss and the win signals of the other behaviours become the level's outcome.
 #include "engine/audio/AudioSource.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/level/CameraFollow.h"
 #include "game/level/GameManager.h"

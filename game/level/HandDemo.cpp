@@ -1,6 +1,7 @@
 #include "game/level/HandDemo.h"
 #include "engine/render/Camera.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include <algorithm>
@@ -44,7 +45,7 @@ void HandDemo::OnEnable()
 void HandDemo::OnUpdate()
 {
     float length = period > 0.0f ? period : 1.0f;
-    m_time = std::fmod(m_time + engine::Engine::Current().GetClock().DeltaTime(), length);
+    m_time = std::fmod(m_time + GetScene().GetClock().DeltaTime(), length);
     Place(PoseAt(m_time / length));
 }
 
@@ -60,7 +61,7 @@ void HandDemo::Place(const Pose& pose)
     }
     SetAlpha(glove, pose.alpha);
     SetAlpha(ghost, ghostAlpha * pose.grip);
-    engine::Camera* camera = engine::Camera::Main();
+    engine::Camera* camera = engine::Camera::Main(GetScene());
     if (!camera || !anchor)
         return;
     engine::Vec3 tipWorld = anchor->transform.GetPosition() + engine::Vec3{pull.x, pull.y, 0.0f} * pose.drag;

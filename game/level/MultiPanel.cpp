@@ -1,5 +1,6 @@
 #include "game/level/MultiPanel.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
 #include "game/progress/PlayerPrefManager.h"
 
 namespace game
@@ -7,9 +8,9 @@ namespace game
 
 namespace
 {
-void SetTimeScale(float s)
+void SetTimeScale(const engine::Scene& scene, float s)
 {
-    engine::Engine::Current().GetClock().SetTimeScale(s);
+    scene.GetClock().SetTimeScale(s);
 }
 } // namespace
 
@@ -26,24 +27,24 @@ void MultiPanel::MultiBallPanle()
 {
     if (engine::SceneObject* panel = MultiBallPanel.Get())
         panel->SetActive(true);
-    SetTimeScale(0.0f);
+    SetTimeScale(GetScene(), 0.0f);
 }
 
 void MultiPanel::DeActivateMultiPanle()
 {
     if (engine::SceneObject* panel = MultiBallPanel.Get())
         panel->SetActive(false);
-    SetTimeScale(1.0f);
+    SetTimeScale(GetScene(), 1.0f);
 }
 
 void MultiPanel::PauseGame()
 {
-    SetTimeScale(0.0f);
+    SetTimeScale(GetScene(), 0.0f);
 }
 
 void MultiPanel::ResumeGame()
 {
-    SetTimeScale(1.0f);
+    SetTimeScale(GetScene(), 1.0f);
 }
 
 } // namespace game

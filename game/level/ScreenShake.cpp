@@ -2,7 +2,8 @@
 #include "engine/core/Trace.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
 #include "game/level/CameraFollow.h"
 #include "game/slingshot/ProjectileController.h"
 #include "game/targets/PlayerManager.h"
@@ -36,7 +37,7 @@ void ScreenShake::OnFixedUpdate()
 void ScreenShake::OnUpdate()
 {
     WatchTnt();
-    m_elapsed += engine::Engine::Current().GetClock().DeltaTime();
+    m_elapsed += GetScene().GetClock().DeltaTime();
 }
 
 void ScreenShake::WatchTnt()
@@ -90,7 +91,7 @@ void ScreenShake::Shake(float strength, float seconds, const char* cause)
 
 engine::Vec2 ScreenShake::Offset() const
 {
-    if (engine::Engine::Current().GetClock().TimeScale() <= 0.0f)
+    if (GetScene().GetClock().TimeScale() <= 0.0f)
         return {};
     float k = Remaining();
     if (k <= 0.0f)

@@ -1,6 +1,7 @@
 #include "game/level/TestLevelLoader.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneHost.h"
 #include "engine/ui/Text.h"
 #include "game/progress/PlayerPrefManager.h"
 #include <algorithm>
@@ -34,7 +35,7 @@ void TestLevelLoader::OnCreate()
 
 void TestLevelLoader::Reload()
 {
-    engine::Engine::Current().LoadScene("Test");
+    GetScene().GetHost().LoadScene("Test");
 }
 
 } // namespace game

@@ -1,6 +1,7 @@
 #include "game/level/WinCelebration.h"
 #include "engine/render/Screen.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Image.h"
 #include <algorithm>
 #include <cmath>
@@ -24,7 +25,7 @@ void WinCelebration::OnEnable()
 
 void WinCelebration::MakePieces()
 {
-    engine::Scene& scene = engine::Engine::Current().GetScene();
+    engine::Scene& scene = GetScene();
     std::vector<engine::SceneObject*> made;
     for (int i = 0; i < count; ++i)
     {
@@ -64,7 +65,7 @@ void WinCelebration::Launch(Piece& piece, size_t index)
 
 void WinCelebration::OnUpdate()
 {
-    float dt = engine::Engine::Current().GetClock().DeltaTime();
+    float dt = GetScene().GetClock().DeltaTime();
     for (size_t i = 0; i < m_pieces.size(); ++i)
     {
         Piece& p = m_pieces[i];

@@ -1,14 +1,15 @@
 #include "game/menu/InAppAds.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/device/Device.h"
 
 namespace game
 {
 
 void InAppAds::OnCreate()
 {
-    if (engine::Engine::Current().GetDevice().random.Range(0, 2) == 1)
+    if (GetScene().GetDevice().random.Range(0, 2) == 1)
         GetSceneObject()->SetActive(false);
 }
 
@@ -20,7 +21,7 @@ void InAppAds::OpenLink()
         engine::Log::Line("InAppAds '" + GetSceneObject()->GetPath() + "' has no link to open");
         return;
     }
-    engine::Engine::Current().GetDevice().OpenURL(GameLinks[0]);
+    GetScene().GetDevice().OpenURL(GameLinks[0]);
 }
 
 } // namespace game

@@ -1,7 +1,8 @@
 #include "game/menu/MenuManager.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Notice.h"
 #include "engine/ui/Text.h"
@@ -52,7 +53,7 @@ void MenuManager::OnStart()
     levelcCounter = PlayerPrefManager::GetLevelDone();
     levelBreakablecCounter = PlayerPrefManager::GetBreakableLevelDone();
     levelChrismasCounter = PlayerPrefManager::GetChrismasLevelDone();
-    engine::Engine::Current().GetClock().SetTimeScale(1.0f);
+    GetScene().GetClock().SetTimeScale(1.0f);
     ApplyMusicSetting();
     SetUpCoins();
     ballCounter = 0;
@@ -63,14 +64,14 @@ void MenuManager::OnStart()
     SetUpUpgradePrice();
     // A store that opened read-only (a read-only file or folder, or another copy of the game
     // holding it) shows the progress but keeps nothing new: the player is told so.
-    if (engine::Notice* notice = notSavedNotice.Get(); notice && !engine::Engine::Current().GetPrefs().Saves())
+    if (engine::Notice* notice = notSavedNotice.Get(); notice && !GetScene().GetPrefs().Saves())
         notice->Show();
 }
 
 void MenuManager::ApplyMusicSetting()
 {
     bool off = PlayerPrefManager::GetMusic() != 0;
-    engine::Engine::Current().GetAudio().SetListenerVolume(off ? 0.0f : 1.0f);
+    GetScene().GetAudio().SetListenerVolume(off ? 0.0f : 1.0f);
     Switch(Music, !off);
     Switch(MusicOn, !off);
     Switch(MusicOff, off);

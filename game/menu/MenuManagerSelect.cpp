@@ -1,4 +1,6 @@
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/device/Device.h"
+#include "engine/core/SceneHost.h"
 #include "game/menu/MenuManager.h"
 #include "game/menu/MenuObjects.h"
 #include "game/progress/PlayerPrefManager.h"
@@ -10,9 +12,9 @@ namespace
 {
 using menu_objects::Switch;
 
-void Report(const std::string& name)
+void Report(const engine::Scene& scene, const std::string& name)
 {
-    engine::Engine::Current().GetDevice().ReportEvent(name);
+    scene.GetDevice().ReportEvent(name);
 }
 } // namespace
 
@@ -26,8 +28,8 @@ void MenuManager::PickLevel(const std::string& chapter, int level)
         PlayerPrefManager::SetChrismasLevel(level);
     else
         PlayerPrefManager::SetLevel(level);
-    Report(std::to_string(level) + " Level");
-    engine::Engine::Current().LoadScene("Main");
+    Report(GetScene(), std::to_string(level) + " Level");
+    GetScene().GetHost().LoadScene("Main");
 }
 
 void MenuManager::SelectLevel(int level)
@@ -51,10 +53,10 @@ void MenuManager::AudioToggle()
         Switch(Music, true);
         Switch(MusicOn, true);
         Switch(MusicOff, false);
-        Report("MusicOnClicked");
+        Report(GetScene(), "MusicOnClicked");
         return;
     }
-    Report("MusicOffClicked");
+    Report(GetScene(), "MusicOffClicked");
     PlayerPrefManager::SetMusic(1);
     Switch(Music, false);
     Switch(MusicOn, false);
@@ -63,7 +65,7 @@ void MenuManager::AudioToggle()
 
 void MenuManager::VideoAdReward()
 {
-    Report("RewardedAdClick");
+    Report(GetScene(), "RewardedAdClick");
     PlayerPrefManager::SetRewardAdCallDB(1);
 }
 
@@ -74,11 +76,11 @@ void MenuManager::SelectBall(int index)
 
 void MenuManager::RateUs(std::string link)
 {
-    engine::Engine::Current().GetDevice().OpenURL(link);
+    GetScene().GetDevice().OpenURL(link);
 }
 void MenuManager::OpenAdGame(std::string link)
 {
-    engine::Engine::Current().GetDevice().OpenURL(link);
+    GetScene().GetDevice().OpenURL(link);
 }
 
 } // namespace game

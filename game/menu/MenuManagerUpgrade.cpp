@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Notice.h"
@@ -97,7 +98,7 @@ void MenuManager::GrowBar()
     if (!bar || bar->fillAmount > fillAmount)
         return;
     // Grows at fillAmount per second until it just passes its target; the image clamps to 0..1.
-    bar->SetFillAmount(bar->fillAmount + fillAmount * engine::Engine::Current().GetClock().DeltaTime());
+    bar->SetFillAmount(bar->fillAmount + fillAmount * GetScene().GetClock().DeltaTime());
 }
 
 } // namespace game

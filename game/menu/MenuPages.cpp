@@ -1,5 +1,6 @@
 #include "game/menu/MenuPages.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneHost.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/menu/Swipe_Menu.h"
 #include "game/progress/PlayerPrefManager.h"
@@ -128,7 +129,7 @@ void MenuPages::Back()
     if (GetPage() > 0)
         ShowPage(0);
     else
-        engine::Engine::Current().RequestQuit();
+        GetScene().GetHost().RequestQuit();
 }
 
 void MenuPages::OnUpdate()

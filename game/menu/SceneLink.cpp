@@ -1,13 +1,14 @@
 #include "game/menu/SceneLink.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneHost.h"
 
 namespace game
 {
 
 void SceneLink::Open()
 {
-    engine::Engine& e = engine::Engine::Current();
+    engine::ISceneHost& e = GetScene().GetHost();
     if (!e.HasSceneNamed(scene))
         return engine::Log::Line("SceneLink: no scene named '" + scene + "'");
     e.LoadScene(scene);

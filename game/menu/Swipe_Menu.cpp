@@ -1,6 +1,7 @@
 #include "game/menu/Swipe_Menu.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Scrollbar.h"
 
 namespace game
@@ -42,7 +43,7 @@ void Swipe_Menu::OnUpdate()
         m_warned = true;
         return;
     }
-    if (engine::Engine::Current().GetInput().IsHeld())
+    if (GetScene().GetInput().IsHeld())
         scroll_pos = bar->value;
     else
         for (size_t i = 0; i < n; ++i)

@@ -1,6 +1,8 @@
 #include "game/menu/TestMenu.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/device/Device.h"
+#include "engine/core/SceneHost.h"
 #include "game/progress/PlayerPrefManager.h"
 #include <string>
 
@@ -13,9 +15,8 @@ void TestMenu::SelectLevel(int level)
         loading->SetActive(true);
     PlayerPrefManager::SetLevel(level);
     engine::Log::Line("Level" + std::to_string(level));
-    engine::Engine& e = engine::Engine::Current();
-    e.GetDevice().ReportEvent(std::to_string(level) + " Level");
-    e.LoadScene("Test");
+    GetScene().GetDevice().ReportEvent(std::to_string(level) + " Level");
+    GetScene().GetHost().LoadScene("Test");
 }
 
 } // namespace game

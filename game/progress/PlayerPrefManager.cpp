@@ -1,12 +1,13 @@
 #include "game/progress/PlayerPrefManager.h"
-#include "engine/runtime/Engine.h"
+#include "engine/prefs/PrefStore.h"
+#include "game/progress/StoreBinding.h"
 
 namespace game
 {
 
 int PlayerPrefManager::levelNum = 0;
 
-static engine::IPrefStore& Store() { return engine::Engine::Current().GetPrefs(); }
+static engine::IPrefStore& Store() { return StoreBinding::Current(); }
 
 void PlayerPrefManager::AddInt(const std::string& key, int amount)
 {

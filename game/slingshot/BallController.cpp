@@ -3,7 +3,8 @@
 #include "engine/physics/SpringJoint2D.h"
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
 #include <algorithm>
 
 namespace game
@@ -76,7 +77,7 @@ void BallController::Drag()
         lineRenderer->SetPosition(0, {ball.x, ball.y, 0.0f});
         lineRenderer->SetPosition(1, {anchor.x, anchor.y, 0.0f});
     }
-    engine::Vec2 pointer = myCamera->ScreenToWorld(engine::Engine::Current().GetInput().GetPosition()).XY();
+    engine::Vec2 pointer = myCamera->ScreenToWorld(GetScene().GetInput().GetPosition()).XY();
     rb->SetPosition(ClampDrag(pointer, hook->GetPosition(), maxDragDistance));
 }
 

@@ -2,7 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
 #include "game/level/GameManager.h"
 
 namespace game
@@ -11,7 +11,7 @@ namespace game
 void BigBallController::OnStart()
 {
     engine::SceneObject& self = *GetSceneObject();
-    gameManagerScript = engine::Engine::Current().GetScene().FindObjectOfType<GameManager>();
+    gameManagerScript = GetScene().FindObjectOfType<GameManager>();
     audioSource = self.GetComponent<engine::AudioSource>();
     if (!audioSource)
     {

@@ -7,7 +7,8 @@
 #include "engine/render/Camera.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/TrailRenderer.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
 #include "game/level/GameManager.h"
 #include "game/slingshot/Trajectory.h"
 
@@ -30,7 +31,7 @@ void ProjectileController::OnCreate()
     isReleased = false;
     s = GetSceneObject()->GetComponent<engine::AudioSource>();
     CollisionsInfo = true;
-    gameManagerObject = engine::Engine::Current().GetScene().FindObjectOfType<GameManager>();
+    gameManagerObject = GetScene().FindObjectOfType<GameManager>();
     if (GameManager* gm = gameManagerObject.Get())
     {
         slingShot = gm->slingShot;
@@ -117,13 +118,13 @@ void ProjectileController::OnUpdate()
 
 void ProjectileController::Drag()
 {
-    engine::Camera* camera = engine::Camera::Main();
+    engine::Camera* camera = engine::Camera::Main(GetScene());
     engine::Rigidbody2D* body = rb.Get();
     engine::SceneObject* anchor = slingShot.Get();
     if (!camera || !body || !anchor)
         return;
     // The pointer goes through the camera as it is now, so a moving camera never drags the ball off.
-    engine::Vec3 p = camera->ScreenToWorld(engine::Engine::Current().GetInput().GetPosition());
+    engine::Vec3 p = camera->ScreenToWorld(GetScene().GetInput().GetPosition());
     engine::Vec3 a = anchor->transform.GetPosition();
     engine::Vec2 d{p.x - a.x, p.y - a.y};
     if (d.x * d.x + d.y * d.y > stretchLimit2)

@@ -6,7 +6,9 @@
 #include "engine/core/Log.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
+#include "engine/core/SceneHost.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/slingshot/ProjectileController.h"
 
@@ -15,15 +17,16 @@ namespace game
 
 namespace
 {
-bool PointerHeld()
+bool PointerHeld(const engine::Scene& scene)
 {
-    return engine::Engine::Current().GetInput().IsHeld();
+    return scene.GetInput().IsHeld();
 }
 
 /// A clone of the split ball at `at`, thrown with `velocity`; none (and a log line) without a template.
-engine::SceneObject* Throw(const engine::TemplateRef& ball, engine::Vec3 at, engine::Vec2 velocity)
+engine::SceneObject* Throw(const engine::Scene& scene, const engine::TemplateRef& ball, engine::Vec3 at,
+                           engine::Vec2 velocity)
 {
-    engine::SceneObject* clone = engine::Engine::Current().Instantiate(ball.name, at, 0.0f);
+    engine::SceneObject* clone = scene.GetHost().Instantiate(ball.name, at, 0.0f);
     if (!clone)
         return nullptr;
     if (auto* body = clone->GetComponent<engine::Rigidbody2D>())
@@ -43,7 +46,7 @@ void Deactivate(const ProjectileController::ObjectRef& ref)
 void ProjectileController::SplitTrigger()
 {
     // A held pointer, not a fresh press: a touch still down when the ball leaves splits it at once.
-    if (!BallReleased || !PointerHeld())
+    if (!BallReleased || !PointerHeld(GetScene()))
         return;
     // The kind chosen at start-up decides: without a split template there is no split, and the
     // ball flies on (a split of nothing would take the shot away).
@@ -72,7 +75,7 @@ void ProjectileController::SpawnBalls()
         circle->SetEnabled(false);
     engine::Vec2 v = rb ? rb->GetVelocity() : engine::Vec2{};
     engine::Vec3 at = GetTransform().GetPosition();
-    newBall = Throw(extraBall, at, {v.x, v.y + 8.0f});
+    newBall = Throw(GetScene(), extraBall, at, {v.x, v.y + 8.0f});
     if (!newBall)
     {
         // No such template (one log line): the ball keeps flying rather than vanish with the
@@ -83,8 +86,8 @@ void ProjectileController::SpawnBalls()
         Tapped = false;
         return;
     }
-    newBall1 = Throw(extraBall, at, {v.x, v.y});
-    newBall2 = Throw(extraBall, at, {v.x, v.y - 8.0f});
+    newBall1 = Throw(GetScene(), extraBall, at, {v.x, v.y});
+    newBall2 = Throw(GetScene(), extraBall, at, {v.x, v.y - 8.0f});
     BallReleased = false;
     CollisionsInfo = true;
     Invoke("DestroyingMulti", 3.0f);
@@ -102,7 +105,7 @@ void ProjectileController::DestroyingMulti()
 
 void ProjectileController::TapToReleaseMultiBalls()
 {
-    if (PointerHeld())
+    if (PointerHeld(GetScene()))
         Invoke("SpawnBalls", 0.0f);
 }
 

@@ -1,6 +1,8 @@
 #include "game/slingshot/ProjectilePredictor.h"
 #include "engine/core/SceneObject.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
+#include "engine/core/SceneHost.h"
 
 namespace game
 {
@@ -15,7 +17,7 @@ void ProjectilePredictor::OnStart()
     engine::Transform& own = GetTransform();
     for (int i = 0; i < NUM_DOTS_TO_SHOW; ++i)
     {
-        engine::SceneObject* dot = engine::Engine::Current().Instantiate(
+        engine::SceneObject* dot = GetScene().GetHost().Instantiate(
             trajectoryDotPrefab.name, own.GetPosition(), own.GetRotation());
         if (!dot)
             continue;
@@ -26,7 +28,7 @@ void ProjectilePredictor::OnStart()
 
 void ProjectilePredictor::OnUpdate()
 {
-    timeUntilLaunch -= engine::Engine::Current().GetClock().DeltaTime();
+    timeUntilLaunch -= GetScene().GetClock().DeltaTime();
     if (timeUntilLaunch <= 0.0f && !launched)
         Launch();
 }

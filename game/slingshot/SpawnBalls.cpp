@@ -1,7 +1,8 @@
 #include "game/slingshot/SpawnBalls.h"
 #include "engine/core/Log.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneHost.h"
 
 namespace game
 {
@@ -12,7 +13,7 @@ engine::SceneObject* SpawnBalls::SpawnBall(engine::Ref<engine::SceneObject> Main
     if (!from)
         return nullptr;
     engine::SceneObject* clone =
-        engine::Engine::Current().Instantiate(extraBall.name, from->transform.GetPosition(), 0.0f);
+        GetScene().GetHost().Instantiate(extraBall.name, from->transform.GetPosition(), 0.0f);
     if (!clone)
         return nullptr;
     if (auto* body = clone->GetComponent<engine::Rigidbody2D>())

@@ -1,5 +1,7 @@
 #include "game/slingshot/Trajectory.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/core/SceneHost.h"
 #include "game/progress/PlayerPrefManager.h"
 
 namespace game
@@ -23,7 +25,7 @@ void Trajectory::MakeDots()
     for (int i = 0; i < dotsNumber; ++i)
     {
         // Every dot is given its own scale below, so the template's scale never shows.
-        engine::SceneObject* dot = engine::Engine::Current().Instantiate(dotPrefab.name, {}, 0.0f);
+        engine::SceneObject* dot = GetScene().GetHost().Instantiate(dotPrefab.name, {}, 0.0f);
         dotList[static_cast<size_t>(i)] = dot;
         if (!dot)
             continue;
@@ -54,7 +56,7 @@ void Trajectory::updateDots(engine::Vec3 ballPos, engine::Vec2 forceApplied)
     for (int i = 0; i < dotsNumber && i < static_cast<int>(dotList.size()); ++i)
     {
         // Always bent towards -y, whatever the direction of the world's gravity.
-        float g = engine::Engine::Current().GetPhysics().GetGravity().Length();
+        float g = GetScene().GetPhysics().GetGravity().Length();
         pos.x = ballPos.x + forceApplied.x * timeStamp;
         pos.y = ballPos.y + forceApplied.y * timeStamp - g * timeStamp * timeStamp / 2.0f;
         if (engine::SceneObject* dot = dotList[static_cast<size_t>(i)].Get())

@@ -1,7 +1,8 @@
 #include "game/sound/SettingsPanel.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/device/Device.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/progress/PlayerPrefManager.h"
@@ -27,9 +28,9 @@ void ShowStep(engine::Image* bar, engine::Text* text, int step)
         text->SetText(std::to_string(step * 100 / kVolumeSteps) + "%");
 }
 
-void Report(const std::string& name)
+void Report(const engine::Scene& scene, const std::string& name)
 {
-    engine::Engine::Current().GetDevice().ReportEvent(name);
+    scene.GetDevice().ReportEvent(name);
 }
 } // namespace
 
@@ -40,8 +41,8 @@ void SettingsPanel::OnEnable()
 
 void SettingsPanel::Show()
 {
-    ShowStep(musicBar.Get(), musicText.Get(), GetMusicVolumeStep());
-    ShowStep(effectsBar.Get(), effectsText.Get(), GetEffectsVolumeStep());
+    ShowStep(musicBar.Get(), musicText.Get(), GetMusicVolumeStep(GetScene().GetPrefs()));
+    ShowStep(effectsBar.Get(), effectsText.Get(), GetEffectsVolumeStep(GetScene().GetPrefs()));
     bool off = PlayerPrefManager::GetMusic() != 0;
     Switch(soundOn, !off);
     Switch(soundOff, off);
@@ -55,28 +56,28 @@ void SettingsPanel::Click()
 
 void SettingsPanel::MusicUp()
 {
-    SetMusicVolumeStep(GetMusicVolumeStep() + 1);
+    SetMusicVolumeStep(GetScene(), GetMusicVolumeStep(GetScene().GetPrefs()) + 1);
     Show();
     Click();
 }
 
 void SettingsPanel::MusicDown()
 {
-    SetMusicVolumeStep(GetMusicVolumeStep() - 1);
+    SetMusicVolumeStep(GetScene(), GetMusicVolumeStep(GetScene().GetPrefs()) - 1);
     Show();
     Click();
 }
 
 void SettingsPanel::EffectsUp()
 {
-    SetEffectsVolumeStep(GetEffectsVolumeStep() + 1);
+    SetEffectsVolumeStep(GetScene(), GetEffectsVolumeStep(GetScene().GetPrefs()) + 1);
     Show();
     Click();
 }
 
 void SettingsPanel::EffectsDown()
 {
-    SetEffectsVolumeStep(GetEffectsVolumeStep() - 1);
+    SetEffectsVolumeStep(GetScene(), GetEffectsVolumeStep(GetScene().GetPrefs()) - 1);
     Show();
     Click();
 }
@@ -85,13 +86,13 @@ void SettingsPanel::ToggleSound()
 {
     bool on = PlayerPrefManager::GetMusic() == 1;
     if (!on)
-        Report("MusicOffClicked");
+        Report(GetScene(), "MusicOffClicked");
     PlayerPrefManager::SetMusic(on ? 0 : 1);
-    engine::Engine::Current().GetAudio().SetListenerVolume(on ? 1.0f : 0.0f);
+    GetScene().GetAudio().SetListenerVolume(on ? 1.0f : 0.0f);
     Switch(music, on);
     Show();
     if (on)
-        Report("MusicOnClicked");
+        Report(GetScene(), "MusicOnClicked");
     Click();
 }
 

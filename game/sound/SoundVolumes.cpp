@@ -1,6 +1,7 @@
 #include "game/sound/SoundVolumes.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/PrefStore.h"
 #include "game/progress/PlayerPrefManager.h"
 #include <algorithm>
 
@@ -12,9 +13,8 @@ namespace
 constexpr const char* kMusicKey = "MusicVolume";
 constexpr const char* kEffectsKey = "EffectsVolume";
 
-int ReadStep(const char* key)
+int ReadStep(engine::IPrefStore& store, const char* key)
 {
-    engine::IPrefStore& store = engine::Engine::Current().GetPrefs();
     if (!store.HasKey(key))
         return kVolumeSteps;
     return std::clamp(store.GetInt(key), 0, kVolumeSteps);
@@ -25,39 +25,38 @@ float Volume(int step)
     return static_cast<float>(step) / static_cast<float>(kVolumeSteps);
 }
 
-void Save(const char* key, int step, engine::AudioGroup group)
+void Save(const engine::Scene& scene, const char* key, int step, engine::AudioGroup group)
 {
     step = std::clamp(step, 0, kVolumeSteps);
-    engine::Engine::Current().GetPrefs().SetInt(key, step);
-    engine::Engine::Current().GetAudio().SetGroupVolume(group, Volume(step));
+    scene.GetPrefs().SetInt(key, step);
+    scene.GetAudio().SetGroupVolume(group, Volume(step));
 }
 } // namespace
 
-int GetMusicVolumeStep()
+int GetMusicVolumeStep(engine::IPrefStore& store)
 {
-    return ReadStep(kMusicKey);
+    return ReadStep(store, kMusicKey);
 }
 
-int GetEffectsVolumeStep()
+int GetEffectsVolumeStep(engine::IPrefStore& store)
 {
-    return ReadStep(kEffectsKey);
+    return ReadStep(store, kEffectsKey);
 }
 
-void SetMusicVolumeStep(int step)
+void SetMusicVolumeStep(const engine::Scene& scene, int step)
 {
-    Save(kMusicKey, step, engine::AudioGroup::Music);
+    Save(scene, kMusicKey, step, engine::AudioGroup::Music);
 }
 
-void SetEffectsVolumeStep(int step)
+void SetEffectsVolumeStep(const engine::Scene& scene, int step)
 {
-    Save(kEffectsKey, step, engine::AudioGroup::Effects);
+    Save(scene, kEffectsKey, step, engine::AudioGroup::Effects);
 }
 
-void ApplySoundSettings()
+void ApplySoundSettings(engine::IPrefStore& store, engine::AudioSystem& audio)
 {
-    engine::AudioSystem& audio = engine::Engine::Current().GetAudio();
-    audio.SetGroupVolume(engine::AudioGroup::Music, Volume(GetMusicVolumeStep()));
-    audio.SetGroupVolume(engine::AudioGroup::Effects, Volume(GetEffectsVolumeStep()));
+    audio.SetGroupVolume(engine::AudioGroup::Music, Volume(GetMusicVolumeStep(store)));
+    audio.SetGroupVolume(engine::AudioGroup::Effects, Volume(GetEffectsVolumeStep(store)));
     audio.SetListenerVolume(PlayerPrefManager::GetMusic() != 0 ? 0.0f : 1.0f);
 }
 

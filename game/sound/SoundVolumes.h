@@ -1,5 +1,12 @@
 #pragma once
 
+namespace engine
+{
+class AudioSystem;
+class IPrefStore;
+class Scene;
+} // namespace engine
+
 namespace game
 {
 
@@ -9,14 +16,14 @@ namespace game
 /// everything.
 constexpr int kVolumeSteps = 10;
 
-int GetMusicVolumeStep();
-int GetEffectsVolumeStep();
+int GetMusicVolumeStep(engine::IPrefStore& store);
+int GetEffectsVolumeStep(engine::IPrefStore& store);
 /// Saves the step (brought into 0..kVolumeSteps) and applies it to the sounds at once.
-void SetMusicVolumeStep(int step);
-void SetEffectsVolumeStep(int step);
+void SetMusicVolumeStep(const engine::Scene& scene, int step);
+void SetEffectsVolumeStep(const engine::Scene& scene, int step);
 
 /// Gives the audio system the saved volumes and the sound switch: called before a run's first
 /// scene is built, so that the first sounds (the music) already sound, and are traced, as heard.
-void ApplySoundSettings();
+void ApplySoundSettings(engine::IPrefStore& store, engine::AudioSystem& audio);
 
 } // namespace game

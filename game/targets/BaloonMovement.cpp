@@ -2,7 +2,8 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
 #include "game/level/GameManager.h"
 #include "game/targets/FlagTrace.h"
 #include <cmath>
@@ -36,7 +37,7 @@ void BalloonMover::OnUpdate()
 
     // Along the balloon's own axis as it is turned in the world (a tilted balloon rises aslant).
     engine::Transform& t = GetTransform();
-    float step = speed * engine::Engine::Current().GetClock().DeltaTime();
+    float step = speed * GetScene().GetClock().DeltaTime();
     float a = t.GetRotation() * engine::kDegToRad;
     engine::Vec3 axis = m_alongRight ? engine::Vec3{std::cos(a), std::sin(a), 0.0f}
                                      : engine::Vec3{-std::sin(a), std::cos(a), 0.0f};

@@ -2,7 +2,8 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsQueries.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
 #include <algorithm>
 #include <vector>
 
@@ -14,7 +15,7 @@ void BlastForce::OnEnable()
     engine::Vec2 centre = GetTransform().GetPosition().XY();
     std::vector<engine::Rigidbody2D*> pushed;
     for (engine::Collider2D* c :
-         engine::OverlapCircleAll(engine::Engine::Current().GetPhysics(), centre, radius))
+         engine::OverlapCircleAll(GetScene().GetPhysics(), centre, radius))
     {
         engine::Rigidbody2D* body = c->GetAttachedRigidbody();
         if (!body || body->GetBodyType() != engine::Rigidbody2D::BodyType::Dynamic ||

@@ -1,7 +1,8 @@
 #include "game/targets/BottleBreakingSound.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/device/Device.h"
 
 namespace game
 {
@@ -14,7 +15,7 @@ void BottleBreakingSound::OnCreate()
         engine::Log::Line("BottleBreakingSound on '" + GetSceneObject()->GetPath() + "' has no sounds");
         return;
     }
-    int i = engine::Engine::Current().GetDevice().random.Range(0, static_cast<int>(a.size()));
+    int i = GetScene().GetDevice().random.Range(0, static_cast<int>(a.size()));
     if (engine::AudioSource* source = s.Get())
         source->PlayOneShot(a[static_cast<size_t>(i)], 1.0f);
 }

@@ -2,7 +2,8 @@
 #include "engine/core/Log.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneHost.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
 #include "game/targets/ClearedLevels.h"
@@ -29,7 +30,7 @@ void BottleCounter::ShowCount()
 
 void BottleCounter::OnStart()
 {
-    countBottles = static_cast<int>(engine::Engine::Current().GetScene().FindAllWithTag("Bottle").size());
+    countBottles = static_cast<int>(GetScene().FindAllWithTag("Bottle").size());
     ShowCount();
 }
 
@@ -57,7 +58,7 @@ void BottleCounter::TakeBottle(engine::SceneObject& bottle)
     size_t index = ShardIndexForMass(mass);
     engine::SceneObject* clone = nullptr;
     if (index < shards.size() && shards[index].IsSet())
-        clone = engine::Engine::Current().Instantiate(shards[index].name, bottle.transform.GetPosition(),
+        clone = GetScene().GetHost().Instantiate(shards[index].name, bottle.transform.GetPosition(),
                                                       bottle.transform.GetRotation());
     else
         engine::Log::Line("BottleCounter on '" + GetSceneObject()->GetPath() + "' has no shards entry " +

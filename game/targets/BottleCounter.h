@@ -3,7 +3,7 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Ref.h"
 #include "engine/core/SceneObject.h"
-#include "engine/time/Routine.h"
+#include "engine/core/Routine.h"
 #include <cstddef>
 #include <vector>
 

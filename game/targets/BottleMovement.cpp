@@ -1,5 +1,6 @@
 #include "game/targets/BottleMovement.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
 #include <cmath>
 
 namespace game
@@ -13,7 +14,7 @@ void SwingMover::OnStart()
 void SwingMover::OnUpdate()
 {
     // The game clock, not the level's time: a level entered late starts mid-swing.
-    float t = static_cast<float>(engine::Engine::Current().GetClock().Time());
+    float t = static_cast<float>(GetScene().GetClock().Time());
     float offset = delta * std::sin(t * speed);
     engine::Vec3 p = startPos;
     (m_alongY ? p.y : p.x) += offset;

@@ -1,6 +1,6 @@
 #include "game/targets/BreakableBottleActive.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
 #include "game/targets/BottleController.h"
 
 namespace game
@@ -8,7 +8,7 @@ namespace game
 
 void BreakableBottleActive::OnStart()
 {
-    chapteractive = static_cast<int>(engine::Engine::Current().GetScene().FindAllWithTag("Chapter").size());
+    chapteractive = static_cast<int>(GetScene().FindAllWithTag("Chapter").size());
     if (chapteractive == 0)
         return;
     if (auto* controller = GetSceneObject()->GetComponent<BottleController>())

@@ -1,5 +1,5 @@
 #include "game/targets/ChapterBottleCounters.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/ui/Text.h"
 #include "game/level/GameManager.h"
 #include "game/targets/FlagTrace.h"
@@ -12,7 +12,7 @@ int ChrismasBottleCounter::countBottles = 0;
 
 void ChapterBottleCounter::OnStart()
 {
-    m_count = static_cast<int>(engine::Engine::Current().GetScene().FindAllWithTag("Bottle").size());
+    m_count = static_cast<int>(GetScene().FindAllWithTag("Bottle").size());
     if (engine::Text* text = bottlesLeft.Get())
         text->SetText(std::to_string(m_count));
 }

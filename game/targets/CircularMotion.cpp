@@ -1,5 +1,6 @@
 #include "game/targets/CircularMotion.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
 #include <cmath>
 
 namespace game
@@ -16,7 +17,7 @@ void CircularMotion::OnUpdate()
     newX = factorToPlus + radius * std::cos(currentAngle);
     newY = radius * std::sin(currentAngle);
     GetTransform().SetPosition({newX, newY, 0.0f});
-    currentAngle += engine::Engine::Current().GetClock().DeltaTime() * speed;
+    currentAngle += GetScene().GetClock().DeltaTime() * speed;
 }
 
 } // namespace game

@@ -1,7 +1,8 @@
 #include "game/targets/CoinRotate.h"
 #include "engine/core/SceneObject.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
 #include <cmath>
 
 namespace game
@@ -19,7 +20,7 @@ void CoinRotate::OnStart()
 
 void CoinRotate::OnUpdate()
 {
-    m_spin = std::fmod(m_spin + kDegreesPerSecond * engine::Engine::Current().GetClock().DeltaTime(), 360.0f);
+    m_spin = std::fmod(m_spin + kDegreesPerSecond * GetScene().GetClock().DeltaTime(), 360.0f);
     engine::SpriteRenderer* look = m_sprite.Get();
     if (!look)
         return;

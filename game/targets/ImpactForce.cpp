@@ -5,7 +5,7 @@
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/targets/BrokenForm.h"
 #include "game/targets/ChapterBottleCounters.h"
@@ -79,7 +79,7 @@ void ImpactForce::BreakBottle()
 
 void ImpactForce::DestroyBreakable()
 {
-    engine::Engine::Current().GetScene().Destroy(GetSceneObject());
+    GetScene().Destroy(GetSceneObject());
 }
 
 void ImpactForce::DestroyBreakableBottle()
@@ -88,7 +88,7 @@ void ImpactForce::DestroyBreakableBottle()
     // count when one of its levels starts.
     BreakableBottleCounter::countBottles -= 1;
     ChrismasBottleCounter::countBottles -= 1;
-    engine::Engine::Current().GetScene().Destroy(GetSceneObject());
+    GetScene().Destroy(GetSceneObject());
 }
 
 } // namespace game

@@ -1,5 +1,6 @@
 #include "game/targets/MoveLid.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
 #include "game/targets/FlagTrace.h"
 #include "game/targets/PlayerManager.h"
 
@@ -17,7 +18,7 @@ void MoveLid::OnUpdate()
         return;
     if (engine::SceneObject* hint = Tap.Get())
         hint->SetActive(false);
-    float step = speed * engine::Engine::Current().GetClock().DeltaTime();
+    float step = speed * GetScene().GetClock().DeltaTime();
     engine::Vec2 p = MoveTowards(GetTransform().GetPosition().XY(), target, step);
     GetTransform().SetPosition({p.x, p.y, 0.0f});
     Invoke("FalseHitBool", 2.0f);

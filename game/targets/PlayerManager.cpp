@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/Collision2D.h"
-#include "engine/runtime/Engine.h"
+#include "engine/device/Device.h"
 #include "game/level/GameManager.h"
 #include "game/slingshot/ProjectileController.h"
 #include "game/targets/BrokenForm.h"
@@ -63,7 +63,7 @@ void PlayerManager::OnContactBegin(const engine::Collision2D& collision)
             engine::Log::Line("PlayerManager on '" + self.GetPath() + "' has no bottle-hit sounds; no sound");
         else
             PlayOnce(a[static_cast<size_t>(
-                engine::Engine::Current().GetDevice().random.Range(0, static_cast<int>(a.size())))]);
+                GetScene().GetDevice().random.Range(0, static_cast<int>(a.size())))]);
         secondCounter = 0;
     }
     if (other->tag == "Chain")

@@ -4,7 +4,7 @@
 #include "engine/core/Trace.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/SceneHost.h"
 #include "game/level/GameManager.h"
 #include "game/targets/BrokenForm.h"
 #include "game/targets/PlayerManager.h"
@@ -69,7 +69,7 @@ void PlayerManager::ExplosionEffect()
     engine::Vec3 at = GetTransform().GetPosition();
     for (const engine::TemplateRef* t : {&Explosion, &Explode})
         if (t->IsSet())
-            if (engine::SceneObject* clone = engine::Engine::Current().Instantiate(t->name, at, 0.0f))
+            if (engine::SceneObject* clone = GetScene().GetHost().Instantiate(t->name, at, 0.0f))
                 clone->SetActive(true);
 }
 

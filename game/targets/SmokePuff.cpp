@@ -1,6 +1,7 @@
 #include "game/targets/SmokePuff.h"
 #include "engine/core/SceneObject.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
 #include <algorithm>
 
 namespace game
@@ -25,7 +26,7 @@ void SmokePuff::OnEnable()
 
 void SmokePuff::OnUpdate()
 {
-    m_elapsed += engine::Engine::Current().GetClock().DeltaTime();
+    m_elapsed += GetScene().GetClock().DeltaTime();
     float k = duration > 0.0f ? std::clamp(m_elapsed / duration, 0.0f, 1.0f) : 1.0f;
     float grow = 1.0f + (growTo - 1.0f) * k;
     GetTransform().localScale = {m_startScale.x * grow, m_startScale.y * grow, m_startScale.z};

@@ -1,6 +1,6 @@
 #include "game/targets/TntManager.h"
 #include "engine/core/Log.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
 #include "game/level/GameManager.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/targets/FlagTrace.h"
@@ -39,7 +39,7 @@ void TntManager::Explosion()
     SetTracedFlag(PlayerManager::isTntTriggered, "isTntTriggered", false);
     // Told at the moment it goes off: a flag polled by the level controller was cleared here
     // before the controller's frame step could see it, whatever came first in the scene.
-    if (GameManager* level = engine::Engine::Current().GetScene().FindObjectOfType<GameManager>())
+    if (GameManager* level = GetScene().FindObjectOfType<GameManager>())
         level->TntExploded();
 }
 

@@ -1,5 +1,6 @@
 #include "game/targets/Wavesmoving.h"
-#include "engine/runtime/Engine.h"
+#include "engine/core/Scene.h"
+#include "engine/time/Clock.h"
 #include <algorithm>
 #include <cmath>
 
@@ -33,7 +34,7 @@ void Wavesmoving::OnStart()
 
 void Wavesmoving::OnUpdate()
 {
-    float t = static_cast<float>(engine::Engine::Current().GetClock().Time()) * scrollspeed;
+    float t = static_cast<float>(GetScene().GetClock().Time()) * scrollspeed;
     float offset = Repeat(t, LoopLength(movement, fog));
     float x = TowardsMinusX(movement, fog) ? startpos.x - offset : startpos.x + offset;
     GetTransform().SetPosition({x, startpos.y, 0.0f});

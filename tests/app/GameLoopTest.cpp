@@ -1,4 +1,6 @@
+#include "../game/GameEngine.h"
 #include "app/GameLoop.h"
+#include "engine/input/InputSystem.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
@@ -6,7 +8,7 @@
 
 TEST(GameLoop, HeadlessItRunsItsFramesAtASixtiethAndAppliesEachStepBeforeItsFrame)
 {
-    engine::Engine e{engine::EngineServices{}};
+    game_test::GameEngine e{engine::EngineServices{}};
     e.LoadScene("Test");
     app::ScriptStep press;
     press.frame = 2;
@@ -29,7 +31,7 @@ TEST(GameLoop, HeadlessItRunsItsFramesAtASixtiethAndAppliesEachStepBeforeItsFram
 
 TEST(GameLoop, AFrameInWhichTheGameAsksToQuitIsTheLast)
 {
-    engine::Engine e{engine::EngineServices{}};
+    game_test::GameEngine e{engine::EngineServices{}};
     e.LoadScene("Test");
     app::GameLoop loop(e, nullptr, {}, -1);
     ASSERT_TRUE(loop.Step());
@@ -40,7 +42,7 @@ TEST(GameLoop, AFrameInWhichTheGameAsksToQuitIsTheLast)
 
 TEST(GameLoop, TimesTheFramesFromTheFirstAskedOn)
 {
-    engine::Engine e{engine::EngineServices{}};
+    game_test::GameEngine e{engine::EngineServices{}};
     e.LoadScene("Test");
     app::GameLoop loop(e, nullptr, {}, 4);
     EXPECT_EQ(loop.Times(), nullptr) << "timed only when asked";
@@ -77,7 +79,7 @@ TEST(GameLoop, WhatStartUpPutOffIsDoneInTheFrameAfterTheFirstPresentedOne)
     engine::EngineServices services;
     services.render = std::make_unique<LateScreen>(&shown);
     services.prefs = std::make_unique<OpeningCount>(&finished);
-    engine::Engine e{std::move(services)};
+    game_test::GameEngine e{std::move(services)};
     e.LoadScene("Test");
     app::GameLoop loop(e, nullptr, {}, 6);
     for (int frame = 1; frame <= 3; ++frame)
@@ -97,7 +99,7 @@ TEST(GameLoop, ARunOfOneFrameStillFinishesTheOpening)
     int finished = 0;
     engine::EngineServices services;
     services.prefs = std::make_unique<OpeningCount>(&finished);
-    engine::Engine e{std::move(services)};
+    game_test::GameEngine e{std::move(services)};
     e.LoadScene("Test");
     app::GameLoop loop(e, nullptr, {}, 1);
     ASSERT_TRUE(loop.Step());

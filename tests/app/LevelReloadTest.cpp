@@ -1,10 +1,12 @@
 // The designer's reload: the watch notices a written file at its next look and not before, the
 // level file named by the store, and a reload that opens the same level of the same chapter with
 // the file read afresh, writing nothing to the store.
+#include "../game/GameEngine.h"
 #include "../game/ShippedContentCopy.h"
 #include "app/FileWatch.h"
 #include "app/LevelReload.h"
 #include "engine/content/ContentLoader.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/runtime/Engine.h"
 #include "game/level/GameManager.h"
 #include <filesystem>
@@ -65,7 +67,7 @@ struct LevelReloadTest : ::testing::Test
 {
     fs::path copy = shipped_content::Copy();
     engine::ContentLibrary content{(copy / "content").string()};
-    engine::Engine e{{}};
+    game_test::GameEngine e;
     app::LevelReload reload{content};
 
     LevelReloadTest() { content.Install(e); }

@@ -1,10 +1,12 @@
 #include "tools/solver/LevelPlay.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/device/Device.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/prefs/MemoryPrefStore.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
 #include "game/level/GameManager.h"
@@ -50,6 +52,7 @@ LevelPlay::LevelPlay(const std::string& contentDir, const Chapter& chapter, int 
 
     m_content = std::make_unique<engine::ContentLibrary>(contentDir);
     m_engine = std::make_unique<engine::Engine>(std::move(services));
+    m_store = std::make_unique<game::StoreBinding>(m_engine->GetPrefs());
     m_content->Install(*m_engine);
     m_engine->GetRender().SetSpriteDirectory(contentDir + "/sprites");
     m_engine->GetAudio().SetClipDirectory(contentDir + "/audio");
@@ -59,6 +62,7 @@ LevelPlay::LevelPlay(const std::string& contentDir, const Chapter& chapter, int 
 LevelPlay::~LevelPlay()
 {
     m_engine->GetAudio().SkipTeardownAtExit();
+    m_store.reset();
     m_engine.reset();
 }
 
@@ -136,7 +140,7 @@ LevelState LevelPlay::State()
 
 engine::Vec2 LevelPlay::ScreenOf(engine::Vec2 world) const
 {
-    engine::Camera* camera = engine::Camera::Main();
+    engine::Camera* camera = engine::Camera::Main(m_engine->GetScene());
     return camera ? camera->WorldToScreen({world.x, world.y, 0.0f}) : engine::Vec2{};
 }
 

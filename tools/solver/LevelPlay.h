@@ -1,6 +1,7 @@
 #pragma once
 #include "app/Script.h"
 #include "engine/content/ContentLoader.h"
+#include "game/progress/StoreBinding.h"
 #include "engine/core/Math.h"
 #include "engine/runtime/Engine.h"
 #include "tools/solver/Chapter.h"
@@ -62,6 +63,7 @@ private:
     game::GameManager* Manager();
     std::unique_ptr<engine::ContentLibrary> m_content; // outlives the engine
     std::unique_ptr<engine::Engine> m_engine;
+    std::unique_ptr<game::StoreBinding> m_store; ///< the game's progress layer on the engine's store
     std::vector<app::ScriptStep> m_steps;
     size_t m_next = 0;
     long m_frame = 0;

@@ -2,6 +2,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/audio/AudioTypes.h"
+#include "engine/core/Scene.h"
 #include "engine/runtime/Engine.h"
 #include <cmath>
 #include <cstdint>

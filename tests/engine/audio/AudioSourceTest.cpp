@@ -1,4 +1,5 @@
 #include "AudioFixture.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>

@@ -16,6 +16,9 @@ struct ClipContext : engine::BindContext
     {
         return kind == "clip" && (name == "coin" || name == "win");
     }
+    /// The services of the scene being built into: a running game's, or none.
+    const engine::SceneServices* services = nullptr;
+    const engine::SceneServices* Services() override { return services; }
 };
 } // namespace
 
@@ -70,6 +73,7 @@ TEST(ClipRefTest, ARunningGameDecodesAheadOnlyTheClipsItsContentNames)
     EXPECT_TRUE(prepared.empty()) << "the folder alone decodes nothing";
 
     ClipContext ctx;
+    ctx.services = &e.GetSceneServices();
     std::vector<engine::ClipRef> clips;
     engine::FieldTraits<std::vector<engine::ClipRef>>::Load(nlohmann::json::parse(R"(["coin", "win", "coin", "boing"])"),
                                                             clips, ctx);

@@ -1,6 +1,7 @@
 // A frame's passes walk, for each per-frame hook, only the live components whose type overrides it
 // (Component::FrameHook, FrameHooksOf): a type that overrides one must never be left out.
 #include "engine/core/Behaviour.h"
+#include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/runtime/Engine.h"
 #include <functional>

@@ -1,4 +1,5 @@
 #include "Recorder.h"
+#include "engine/core/Scene.h"
 #include <algorithm>
 #include <gtest/gtest.h>
 

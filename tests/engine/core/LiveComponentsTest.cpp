@@ -2,6 +2,7 @@
 // change. These cases hold it to what a walk over every component, taken at the start of each
 // pass, gave: a change made by a hook during a pass acts within that same pass exactly as then.
 #include "Recorder.h"
+#include "engine/core/Scene.h"
 #include <algorithm>
 #include <functional>
 #include <gtest/gtest.h>

@@ -1,4 +1,5 @@
 #include "engine/core/Behaviour.h"
+#include "engine/core/Scene.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/runtime/Engine.h"
 #include <gtest/gtest.h>

@@ -1,7 +1,9 @@
 // The Back key picks one BackAction: the highest priority among those a player could act on now.
 #include "../ui/UiFixture.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/input/BackAction.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/InputTypes.h"
 #include "engine/render/ScreenOverlay.h"
 #include "engine/ui/Image.h"

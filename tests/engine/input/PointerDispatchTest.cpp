@@ -1,4 +1,5 @@
 #include "../ui/UiFixture.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/render/Camera.h"
 

@@ -1,4 +1,6 @@
 #include "PhysicsKit.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include <gtest/gtest.h>
 
 using namespace physics_kit;

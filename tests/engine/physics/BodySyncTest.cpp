@@ -1,4 +1,7 @@
 #include "PhysicsKit.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/physics/PhysicsWorld.h"
 #include <cstring>
 #include <gtest/gtest.h>
 

@@ -1,4 +1,5 @@
 #include "PhysicsKit.h"
+#include "engine/core/SceneObject.h"
 #include <gtest/gtest.h>
 
 using namespace physics_kit;

@@ -1,4 +1,5 @@
 #include "PhysicsKit.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/SpringJoint2D.h"
 #include <gtest/gtest.h>

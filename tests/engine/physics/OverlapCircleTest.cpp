@@ -1,4 +1,5 @@
 #include "PhysicsKit.h"
+#include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsQueries.h"
 #include <gtest/gtest.h>
 

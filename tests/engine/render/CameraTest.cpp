@@ -1,4 +1,6 @@
 #include "engine/render/Camera.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/runtime/Engine.h"
 #include <gtest/gtest.h>
 
@@ -22,7 +24,7 @@ TEST(CameraTest, MainCameraMapsThePointerWithItsPositionAndSize)
 {
     Engine e{{}};
     e.LoadScene("Test");
-    EXPECT_EQ(Camera::Main(), nullptr);
+    EXPECT_EQ(Camera::Main(e.GetScene()), nullptr);
     SceneObject* inactive = e.GetScene().CreateObject("Off");
     inactive->AddComponent<Camera>("Camera");
     inactive->SetActive(false);
@@ -31,7 +33,7 @@ TEST(CameraTest, MainCameraMapsThePointerWithItsPositionAndSize)
     cam->orthographicSize = 4.0f;
     o->transform.localPosition = {10.0f, 1.0f, -10.0f};
     Scene::Activate({inactive, o});
-    ASSERT_EQ(Camera::Main(), cam);
+    ASSERT_EQ(Camera::Main(e.GetScene()), cam);
 
     // 720 px over 8 world units: 90 px per unit.
     Vec3 w = cam->ScreenToWorld({640.0f + 90.0f, 360.0f + 180.0f});

@@ -1,4 +1,7 @@
 #include "engine/render/LineRenderer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include <gtest/gtest.h>
 

@@ -1,4 +1,6 @@
 #include "engine/render/RenderSystem.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include <gtest/gtest.h>

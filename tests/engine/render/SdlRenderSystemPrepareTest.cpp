@@ -1,4 +1,6 @@
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/render/SdlRenderSystem.h"
 #include "engine/runtime/Engine.h"
 #include <SDL.h>

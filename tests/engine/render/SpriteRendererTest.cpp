@@ -1,4 +1,6 @@
 #include "engine/render/SpriteRenderer.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
 #include "engine/runtime/Engine.h"
 #include <gtest/gtest.h>
 

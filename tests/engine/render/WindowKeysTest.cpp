@@ -2,6 +2,7 @@
 // is needed): Escape and a phone's Back come to the game as Back, F11 and Alt+Enter switch
 // fullscreen, F5 and Ctrl+R ask for a reload, and the app leaving the screen or coming back is reported once per change.
 #include "../ui/UiFixture.h"
+#include "engine/core/Scene.h"
 #include "engine/input/BackAction.h"
 #include "engine/input/InputTypes.h"
 #include "engine/render/Screen.h"

@@ -3,10 +3,14 @@
 // drawn until the app is back; and the quit request.
 #include "../core/Recorder.h"
 #include "../ui/UiFixture.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/input/BackgroundAction.h"
+#include "engine/input/InputSystem.h"
 #include "engine/input/InputTypes.h"
 #include "engine/prefs/MemoryPrefStore.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/PointerEvents.h"
 #include <algorithm>
 #include <functional>

@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/input/InputSystem.h"
 
 using engine::InputSystem;
 using namespace testing_support;

@@ -1,4 +1,6 @@
 #include "UiFixture.h"
+#include "engine/core/Scene.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Notice.h"
 #include "UiFixture.h"
+#include "engine/core/Scene.h"
 
 using namespace testing_support;
 

@@ -1,5 +1,6 @@
 #include "engine/ui/PointerEvents.h"
 #include "UiFixture.h"
+#include "engine/input/InputSystem.h"
 
 using engine::InputSystem;
 using namespace testing_support;

@@ -1,4 +1,5 @@
 #include "UiFixture.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/Screen.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScreenAnchor.h"

@@ -1,5 +1,7 @@
 #include "engine/ui/ScrollRect.h"
 #include "UiFixture.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Scrollbar.h"
 
 using namespace testing_support;

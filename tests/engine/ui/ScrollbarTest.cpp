@@ -1,5 +1,6 @@
 #include "engine/ui/Scrollbar.h"
 #include "UiFixture.h"
+#include "engine/render/RenderSystem.h"
 
 using namespace testing_support;
 

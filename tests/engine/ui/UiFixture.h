@@ -1,8 +1,10 @@
 #pragma once
 #include "engine/core/Behaviour.h"
 #include "engine/core/Binding.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
 #include "engine/core/TypeRegistry.h"
+#include "engine/input/InputSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

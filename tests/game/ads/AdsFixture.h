@@ -1,10 +1,13 @@
 #pragma once
 // The ad controller in the sandbox scene of tests/game/ads/fixtures, with the shipped include
 // file and overlay templates, on a headless engine whose simulated ad network follows the frames.
+#include "../GameEngine.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
 #include "engine/device/MainThreadAdSdk.h"
 #include "engine/device/SimulatedAdNetwork.h"
+#include "engine/input/InputSystem.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/ui/Widget.h"
@@ -53,7 +56,7 @@ inline const fs::path& ContentDir()
 struct AdsFixture : ::testing::Test
 {
     engine::ContentLibrary content{ContentDir().string()};
-    engine::Engine e{{}};
+    game_test::GameEngine e;
 
     AdsFixture()
     {

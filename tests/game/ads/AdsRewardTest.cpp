@@ -1,4 +1,6 @@
 #include "AdsFixture.h"
+#include "engine/prefs/PrefStore.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/ui/Text.h"
 #include <climits>
 

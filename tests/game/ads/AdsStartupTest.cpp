@@ -80,9 +80,10 @@ public:
     {
         ++calls;
         onMain = onMain && std::this_thread::get_id() == mainThread;
-        inFrame = inFrame && engine::Engine::Current().InFrame();
+        inFrame = inFrame && engine->InFrame();
     }
     static inline std::thread::id mainThread;
+    static inline engine::Engine* engine = nullptr;
     int calls = 0;
     bool onMain = true;
     bool inFrame = true;
@@ -93,6 +94,7 @@ TEST_F(AdsFixture, AdEventsReachTheListenersOnlyOnTheMainThreadDuringTheFrame)
 {
     engine::TypeRegistry::Get().Register<ThreadProbe>("AdsThreadProbe").Op("Hit", &ThreadProbe::Hit);
     ThreadProbe::mainThread = std::this_thread::get_id();
+    ThreadProbe::engine = &e;
     engine::SimulatedAdSettings wall;
     wall.frameDriven = false; // the network's thread reports whenever it likes
     wall.loadSeconds = 0.0f;

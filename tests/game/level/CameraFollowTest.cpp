@@ -1,5 +1,7 @@
+#include "../GameEngine.h"
 #include "game/level/CameraFollow.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
@@ -20,7 +22,7 @@ const engine::Vec3 kStart{1.0f, 0.5f, -10.0f};
 /// A camera at kStart, the follower and a ball, nothing else.
 struct CameraScene : ::testing::Test
 {
-    engine::Engine e{{}};
+    game_test::GameEngine e;
     engine::SceneObject* camera = nullptr;
     engine::SceneObject* ball = nullptr;
     CameraFollow* follow = nullptr;

@@ -1,6 +1,9 @@
+#include "../GameEngine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/ui/Image.h"
@@ -19,7 +22,7 @@ namespace
 /// templates "Ball<k>" that are plain objects, icons, texts and a music object.
 struct GameScene : ::testing::Test
 {
-    engine::Engine e{{}};
+    game_test::GameEngine e;
     std::vector<std::string> log;
     int levelCount = 3;
 

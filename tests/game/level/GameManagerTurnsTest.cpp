@@ -1,4 +1,7 @@
+#include "../GameEngine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
@@ -16,7 +19,7 @@ namespace
 /// A level with six plain balls (level index 0 of the main chapter), their icons and the touch control.
 struct Turns : ::testing::Test
 {
-    engine::Engine e{{}};
+    game_test::GameEngine e;
 
     Turns()
     {

@@ -1,9 +1,11 @@
 // The game scene's HUD texts drawn by the SDL backend over each chapter's scenery, in memory: the
 // contrast between each text and what lies right around its glyphs, with and without its
 // outline. Prints the figures (run game_tests --gtest_filter='HudContrast*' to read them).
+#include "../GameEngine.h"
 #include "app/Paths.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Contrast.h"
 #include "engine/render/SdlRenderSystem.h"
@@ -47,7 +49,7 @@ struct HudContrast : ::testing::Test
 {
     std::string contentDir = TOPPLE_SOURCE_DIR "/content";
     engine::ContentLibrary content{contentDir};
-    engine::Engine e{{}};
+    game_test::GameEngine e;
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     std::shared_ptr<engine::SdlContext> context = std::make_shared<engine::SdlContext>();
     std::unique_ptr<MemoryBackend> backend;

@@ -1,7 +1,10 @@
 // How a level ends: the win with its stars and banked coins, the loss, both when they race, and
 // the panel controls that leave the level.
+#include "../GameEngine.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/ui/Text.h"
@@ -28,7 +31,7 @@ namespace
 /// when `menuExists` is set; every load is recorded.
 struct Outcome : ::testing::Test
 {
-    engine::Engine e{{}};
+    game_test::GameEngine e;
     std::vector<std::string> loads;
     std::vector<std::string> log;
     bool menuExists = false;

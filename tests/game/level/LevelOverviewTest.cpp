@@ -1,8 +1,11 @@
 // The opening look and the zoom over the level in the shipped game scene.
+#include "../GameEngine.h"
 #include "game/level/LevelOverview.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/runtime/Engine.h"
@@ -26,7 +29,7 @@ constexpr float kBaseSize = 6.0f; // the scene's camera
 struct OverviewScene : ::testing::Test
 {
     engine::ContentLibrary content{TOPPLE_SOURCE_DIR "/content"};
-    engine::Engine e{{}};
+    game_test::GameEngine e;
 
     OverviewScene()
     {
@@ -60,7 +63,7 @@ struct OverviewScene : ::testing::Test
         Frames(1);
     }
     engine::SceneObject* Find(const std::string& path) { return e.GetScene().Find(path); }
-    engine::Camera& Cam() { return *engine::Camera::Main(); }
+    engine::Camera& Cam() { return *engine::Camera::Main(e.GetScene()); }
     CameraZoom& Zoom() { return *Find("CameraController")->GetComponent<CameraZoom>(); }
     game::GameManager& Gm() { return *Find("GameManager")->GetComponent<game::GameManager>(); }
     engine::Rigidbody2D& Ball() { return *Gm().balls[0].Get()->GetComponent<engine::Rigidbody2D>(); }

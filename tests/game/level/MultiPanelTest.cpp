@@ -1,6 +1,8 @@
+#include "../GameEngine.h"
 #include "game/level/MultiPanel.h"
 #include "engine/content/ContentChecker.h"
 #include "engine/core/Log.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameContentChecks.h"
@@ -22,7 +24,7 @@ namespace
 /// it as the game scene has them. Ball templates are plain objects.
 struct MultiBallScene : ::testing::Test
 {
-    engine::Engine e{{}};
+    game_test::GameEngine e;
 
     MultiBallScene()
     {

@@ -2,7 +2,9 @@
 // kind, chosen before the redraw, is the player's own, which has no split template. A touch in
 // flight must then leave the ball flying: the shot is not lost.
 #include "ShippedGameScene.h"
+#include "engine/device/Device.h"
 #include "engine/input/InputSystem.h"
+#include "engine/prefs/PrefStore.h"
 #include "game/slingshot/ProjectileController.h"
 
 using game_scene::Kind;

@@ -1,5 +1,7 @@
+#include "../GameEngine.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/ui/Canvas.h"
@@ -17,7 +19,7 @@ using Kind = engine::InputSystem::Kind;
 struct PauseScene : ::testing::Test
 {
     engine::ContentLibrary content{TOPPLE_SOURCE_DIR "/content"};
-    engine::Engine e{{}};
+    game_test::GameEngine e;
 
     PauseScene()
     {

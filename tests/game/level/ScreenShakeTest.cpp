@@ -1,5 +1,7 @@
+#include "../GameEngine.h"
 #include "game/level/ScreenShake.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
@@ -16,7 +18,7 @@ namespace
 /// The shake and a flying ball (no gravity) as the ball in play, nothing else.
 struct ShakeScene : ::testing::Test
 {
-    engine::Engine e{{}};
+    game_test::GameEngine e;
     ScreenShake* shake = nullptr;
     engine::Rigidbody2D* ball = nullptr;
 

@@ -1,7 +1,9 @@
 #pragma once
 // The shipped game scene "Main" on its first level, run in-process as a player meets it.
+#include "../GameEngine.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
@@ -23,7 +25,7 @@ inline constexpr engine::Vec2 kPullTo{100.0f, 560.0f};
 struct ShippedGameScene : ::testing::Test
 {
     engine::ContentLibrary content{TOPPLE_SOURCE_DIR "/content"};
-    engine::Engine e{{}};
+    game_test::GameEngine e;
 
     ShippedGameScene()
     {

@@ -1,5 +1,7 @@
+#include "../GameEngine.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/Camera.h"
 #include "engine/runtime/Engine.h"
@@ -19,7 +21,7 @@ namespace
 struct Sandbox : ::testing::Test
 {
     engine::ContentLibrary content{TOPPLE_SOURCE_DIR "/content"};
-    engine::Engine e{{}};
+    game_test::GameEngine e;
     std::vector<std::string> log;
 
     Sandbox()
@@ -43,7 +45,7 @@ struct Sandbox : ::testing::Test
     }
     void Pointer(engine::InputSystem::Kind kind, Vec2 world)
     {
-        e.GetInput().Queue({kind, engine::Camera::Main()->WorldToScreen({world.x, world.y, 0.0f})});
+        e.GetInput().Queue({kind, engine::Camera::Main(e.GetScene())->WorldToScreen({world.x, world.y, 0.0f})});
     }
     /// Pulls the spring-ball to `to`, lets go and returns the x at which it comes down to the ground.
     float LandingX(Vec2 to)

@@ -1,6 +1,9 @@
+#include "../GameEngine.h"
 #include "game/level/TutorialManager.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
@@ -13,7 +16,7 @@ namespace
 struct TutorialScene : ::testing::Test
 {
     engine::ContentLibrary content{TOPPLE_SOURCE_DIR "/content"};
-    engine::Engine e{{}};
+    game_test::GameEngine e;
     int frame = 0;
 
     TutorialScene()

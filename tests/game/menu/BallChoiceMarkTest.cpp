@@ -1,4 +1,5 @@
 #include "MenuSceneFixture.h"
+#include "engine/prefs/PrefStore.h"
 
 using namespace menu_scene;
 

@@ -1,5 +1,6 @@
 // The ball page: prices, locks, one charge per ball, and select controls only for balls owned.
 #include "MenuFixture.h"
+#include "engine/prefs/PrefStore.h"
 
 using menu_test::MenuFixture;
 

@@ -1,5 +1,6 @@
 #include "game/menu/InAppAds.h"
 #include "MenuExtrasFixture.h"
+#include "engine/device/Device.h"
 
 using namespace testing_support;
 

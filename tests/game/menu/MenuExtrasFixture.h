@@ -1,4 +1,5 @@
 #pragma once
+#include "../GameEngine.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/runtime/Engine.h"
@@ -14,7 +15,7 @@ namespace testing_support
 /// An engine with an empty scene, the game's types and the log lines collected.
 struct MenuExtrasFixture : ::testing::Test
 {
-    engine::Engine e{{}};
+    game_test::GameEngine e;
     std::vector<std::string> logLines;
 
     MenuExtrasFixture()

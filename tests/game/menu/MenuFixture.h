@@ -3,9 +3,12 @@
 // with three inactive stars, and as many active locks), the chapter buttons, the texts, the
 // upgrade button and bar, the music icons, two ball markers, and the ball page (seven locks and
 // seven select buttons bound to SelectBall). Loading "MainMenu" builds it afresh from the store.
+#include "../GameEngine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/ui/Button.h"
@@ -34,7 +37,7 @@ inline const Chapter kChapters[] = {{"Jungle", 8}, {"Breakable", 5}, {"Chrismas"
 
 struct MenuFixture : ::testing::Test
 {
-    engine::Engine e{{}};
+    game_test::GameEngine e;
     std::vector<std::string> loads; ///< every scene load asked for, by name
     std::vector<std::string> log;
     /// A file of this test process's own: ctest runs the tests of this fixture side by side.

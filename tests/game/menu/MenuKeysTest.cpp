@@ -2,6 +2,7 @@
 // leaves the game; away from the screen the menu is silent and not drawn.
 #include "MenuSceneFixture.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/InputSystem.h"
 #include "engine/render/RenderSystem.h"
 #include <functional>
 

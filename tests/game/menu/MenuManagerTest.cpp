@@ -1,6 +1,9 @@
 // The menu's level select: stars, locks, chapter access, the done counters, the music switch and
 // picking a level.
 #include "MenuFixture.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/device/Device.h"
+#include "engine/prefs/PrefStore.h"
 #include <climits>
 
 using menu_test::kChapters;

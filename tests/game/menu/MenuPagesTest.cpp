@@ -1,4 +1,6 @@
 #include "MenuSceneFixture.h"
+#include "engine/input/InputSystem.h"
+#include "engine/prefs/PrefStore.h"
 
 using namespace menu_scene;
 using Kind = engine::InputSystem::Kind;

@@ -1,7 +1,9 @@
 #pragma once
 // The shipped menu scene "MainMenu", run in-process as a player meets it.
+#include "../GameEngine.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
+#include "engine/input/InputSystem.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
 #include "engine/ui/Widget.h"
@@ -19,7 +21,7 @@ inline constexpr const char* kPages = "Canvas/Strip/Pages";
 struct MenuScene : ::testing::Test
 {
     engine::ContentLibrary content{TOPPLE_SOURCE_DIR "/content"};
-    engine::Engine e{{}};
+    game_test::GameEngine e;
 
     MenuScene()
     {

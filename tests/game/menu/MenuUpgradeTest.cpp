@@ -1,5 +1,7 @@
 // The slingshot upgrade: prices, costs, the bar, the button, and the two keys it keeps apart.
 #include "MenuFixture.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/prefs/PrefStore.h"
 
 using menu_test::MenuFixture;
 

@@ -2,6 +2,7 @@
 #include "MenuSceneFixture.h"
 #include "engine/device/MainThreadAdSdk.h"
 #include "engine/device/SimulatedAdNetwork.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
 #include "game/ads/AdsController.h"
 

@@ -1,5 +1,6 @@
 // A store that cannot save (opened read-only) still shows the progress; the menu tells the player
 // that nothing new will be kept.
+#include "../GameEngine.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
 #include "engine/prefs/MemoryPrefStore.h"
@@ -19,7 +20,7 @@ TEST(NotSavedNotice, ShownAWhileOnlyWhenTheStoreCannotSave)
         engine::ContentLibrary content{TOPPLE_SOURCE_DIR "/content"};
         engine::EngineServices services;
         services.prefs = std::make_unique<engine::MemoryPrefStore>(saves);
-        engine::Engine e{std::move(services)};
+        game_test::GameEngine e{std::move(services)};
         content.Install(e);
         game::MenuPages::ForgetVisits();
         e.LoadScene("MainMenu");

@@ -1,5 +1,6 @@
 // The shipped shop tells a player short of coins so, by the control pressed, for a moment.
 #include "MenuSceneFixture.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
 
 using menu_scene::MenuScene;

@@ -1,5 +1,6 @@
 #include "game/menu/Swipe_Menu.h"
 #include "MenuExtrasFixture.h"
+#include "engine/input/InputSystem.h"
 #include "engine/ui/Scrollbar.h"
 
 using namespace testing_support;

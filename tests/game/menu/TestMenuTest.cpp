@@ -1,6 +1,7 @@
 #include "game/menu/TestMenu.h"
 #include "MenuExtrasFixture.h"
 #include "engine/core/Trace.h"
+#include "engine/prefs/PrefStore.h"
 #include <climits>
 #include <fstream>
 #include <nlohmann/json.hpp>

@@ -1,4 +1,6 @@
+#include "../GameEngine.h"
 #include "engine/runtime/Engine.h"
+#include "engine/prefs/PrefStore.h"
 #include "game/progress/PlayerPrefManager.h"
 #include "game/progress/PrefKeys.h"
 #include <climits>
@@ -10,7 +12,7 @@ namespace
 {
 struct PlayerPrefManagerTest : ::testing::Test
 {
-    engine::Engine engine{{}};
+    game_test::GameEngine engine;
     engine::IPrefStore& store = engine.GetPrefs();
 };
 } // namespace

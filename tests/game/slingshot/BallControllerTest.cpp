@@ -1,4 +1,8 @@
+#include "../GameEngine.h"
 #include "game/slingshot/BallController.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneObject.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
@@ -16,7 +20,7 @@ namespace
 /// A camera, a hook at (-6.5, 0) and a spring-ball hanging from it, built in code.
 struct SpringBall : ::testing::Test
 {
-    engine::Engine e{{}};
+    game_test::GameEngine e;
     engine::Camera* camera = nullptr;
     engine::Rigidbody2D* rb = nullptr;
     engine::SpringJoint2D* spring = nullptr;

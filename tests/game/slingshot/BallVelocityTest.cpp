@@ -1,9 +1,12 @@
 // The swaying ball: 2 s of pushes along its right-hand axis, 2 s back, in turn; never pushed on
 // main level 86; TNT and red buttons react to it as to a shot ball.
+#include "../GameEngine.h"
 #include "game/slingshot/BallVelocity.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
@@ -19,7 +22,7 @@ namespace
 /// A floating body turned 90 degrees (its right-hand axis points up) with a BallVelocity.
 struct Sway : ::testing::Test
 {
-    engine::Engine e{{}};
+    game_test::GameEngine e;
 
     Sway()
     {

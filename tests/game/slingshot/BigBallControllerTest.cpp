@@ -4,6 +4,7 @@
 #include "../level/ShippedGameScene.h"
 #include "../targets/TargetsFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/prefs/PrefStore.h"
 #include <algorithm>
 
 namespace

@@ -2,6 +2,7 @@
 // left alone it never sets off the level's TNT or presses its red button: the player has to
 // knock it there.
 #include "../level/ShippedGameScene.h"
+#include "engine/prefs/PrefStore.h"
 #include "game/slingshot/BallVelocity.h"
 #include "game/targets/PlayerManager.h"
 #include <cmath>

@@ -1,4 +1,5 @@
 #include "SlingFixture.h"
+#include "engine/core/Scene.h"
 
 using game::ProjectileController;
 using sling_test::SlingScene;

@@ -2,8 +2,11 @@
 // A slingshot scene built in code: a camera at the origin showing 80 pixels per world unit, the
 // anchor at the origin with its two bands, the preview with its dots, GameManager and one ball
 // waiting kinematic on its spring. Frames last one physics step each.
+#include "../GameEngine.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/InputSystem.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
@@ -35,7 +38,7 @@ struct VelocityProbe : engine::Component
 struct SlingScene : ::testing::Test
 {
     static constexpr float kStep = 0.02f;
-    engine::Engine e{{}};
+    game_test::GameEngine e;
     float throwSpeed = 1.0f;
 
     SlingScene()

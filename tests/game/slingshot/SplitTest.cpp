@@ -1,7 +1,9 @@
 // The multi-ball split: a held touch in flight on main-chapter levels 85 to 99 replaces the ball
 // by three, 8 units per second apart in vertical speed, switched off 3 s later.
 #include "SlingFixture.h"
+#include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
+#include "engine/prefs/PrefStore.h"
 
 using game::ProjectileController;
 using sling_test::SlingScene;

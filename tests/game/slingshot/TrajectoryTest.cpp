@@ -1,5 +1,9 @@
+#include "../GameEngine.h"
 #include "game/slingshot/Trajectory.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
@@ -13,7 +17,7 @@ namespace
 /// The preview alone: dots are plain objects cloned from the template "Dot".
 struct Preview : ::testing::Test
 {
-    engine::Engine e{{}};
+    game_test::GameEngine e;
 
     Preview()
     {

@@ -1,6 +1,7 @@
 #include "../level/ShippedGameScene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/prefs/PrefStore.h"
 
 namespace
 {

@@ -1,8 +1,11 @@
 // The sound settings as a player meets them: opened from the level's pause panel (and the menu's
 // top bar), two volumes saved and heard apart, the sound switch, and the pause panel's restart.
+#include "../GameEngine.h"
 #include "../level/ShippedGameScene.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/input/InputSystem.h"
+#include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
 #include "game/sound/SoundVolumes.h"
 
@@ -59,7 +62,7 @@ TEST_F(Settings, TheTwoVolumesAreSavedAndHeardApart)
     // Saved: a new run starts with them (the app applies them before its first scene).
     Audio().SetGroupVolume(AudioGroup::Music, 1.0f);
     Audio().SetGroupVolume(AudioGroup::Effects, 1.0f);
-    game::ApplySoundSettings();
+    game::ApplySoundSettings(Prefs(), Audio());
     Audio().ClearPlayed();
     Open();
     EXPECT_FLOAT_EQ(LastHeard(Find("Music")->GetComponent<engine::AudioSource>()->clip.name), 0.5f * 0.7f)
@@ -89,8 +92,8 @@ TEST_F(Settings, StepsStayBetweenSilentAndFull)
     // A saved value from elsewhere is brought into the range.
     Prefs().SetInt("MusicVolume", 99);
     Prefs().SetInt("EffectsVolume", -4);
-    EXPECT_EQ(game::GetMusicVolumeStep(), 10);
-    EXPECT_EQ(game::GetEffectsVolumeStep(), 0);
+    EXPECT_EQ(game::GetMusicVolumeStep(Prefs()), 10);
+    EXPECT_EQ(game::GetEffectsVolumeStep(Prefs()), 0);
 }
 
 TEST_F(Settings, TheSoundSwitchMutesAtOnceAndKeepsItsKey)
@@ -143,7 +146,7 @@ TEST_F(Settings, RestartFromThePausePanelStartsTheLevelAgain)
 TEST(MenuSettings, TheTopBarOpensTheSettings)
 {
     engine::ContentLibrary content{TOPPLE_SOURCE_DIR "/content"};
-    engine::Engine e{{}};
+    game_test::GameEngine e;
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();
     engine::Log::SetQuiet(true);

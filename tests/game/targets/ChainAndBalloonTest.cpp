@@ -1,4 +1,5 @@
 #include "TargetsFixture.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "game/level/GameManager.h"

@@ -1,5 +1,6 @@
 #include "game/targets/ImpactForce.h"
 #include "TargetsFixture.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"

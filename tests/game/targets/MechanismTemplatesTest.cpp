@@ -1,6 +1,8 @@
 // The shipped templates of the explosives, mechanisms and moving scenery, each placed in a small
 // scene with a ground and played for a few seconds, hit by real balls where a ball sets them off.
+#include "../GameEngine.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -28,7 +30,7 @@ namespace
 struct Templates : ::testing::Test
 {
     engine::ContentLibrary content{TOPPLE_SOURCE_DIR "/content"};
-    engine::Engine e{{}};
+    game_test::GameEngine e;
     std::vector<std::string> log;
 
     Templates()

@@ -1,6 +1,7 @@
 #include "game/targets/PlayerManager.h"
 #include "TargetsFixture.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/CircleCollider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "game/level/GameManager.h"

@@ -1,6 +1,8 @@
 #pragma once
+#include "../GameEngine.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 #include "engine/physics/Collision2D.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
@@ -16,7 +18,7 @@ namespace targets_test
 /// code; contacts are handed to a component as the physics step would.
 struct TargetsTest : ::testing::Test
 {
-    engine::Engine e{{}};
+    game_test::GameEngine e;
     std::vector<std::string> log;
 
     TargetsTest()
@@ -75,7 +77,7 @@ struct TargetsTest : ::testing::Test
     std::vector<std::string> Sounds() const
     {
         std::vector<std::string> out;
-        for (const auto& p : const_cast<engine::Engine&>(e).GetAudio().GetPlayed())
+        for (const auto& p : const_cast<game_test::GameEngine&>(e).GetAudio().GetPlayed())
             out.push_back(p.clip);
         return out;
     }

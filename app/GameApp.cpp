@@ -18,7 +18,7 @@
 #include "engine/prefs/FreshPrefStore.h"
 #include "engine/prefs/SqlitePrefStore.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SdlWindow.h"
+#include "engine/runtime/SdlWindow.h"
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"

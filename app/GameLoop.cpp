@@ -3,7 +3,7 @@
 #include "engine/input/InputSystem.h"
 #include "engine/prefs/PrefStore.h"
 #include "engine/render/RenderSystem.h"
-#include "engine/render/SdlWindow.h"
+#include "engine/runtime/SdlWindow.h"
 #include "engine/runtime/Engine.h"
 #include <chrono>
 

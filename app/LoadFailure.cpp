@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Text.h"
+#include "engine/runtime/ContentInstall.h"
 
 namespace app
 {
@@ -35,7 +36,7 @@ void ShowLoadFailure(engine::Scene& scene, const std::string& name)
 
 void InstallContent(engine::ContentLibrary& content, engine::Engine& engine, bool& failed)
 {
-    content.Install(engine);
+    engine::InstallContent(content, engine);
     engine.SetSceneBuilder(
         [&content, &engine, &failed](engine::Scene& scene, const std::string& name)
         {

@@ -22,6 +22,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
+#include "engine/runtime/ContentInstall.h"
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <memory>
@@ -61,7 +62,7 @@ Game StartLevel1()
     Game g;
     g.content = std::make_unique<engine::ContentLibrary>(TOPPLE_SOURCE_DIR "/content");
     g.engine = std::make_unique<engine::Engine>(engine::EngineServices{});
-    g.content->Install(*g.engine);
+    engine::InstallContent(*g.content, *g.engine);
     g.engine->GetPrefs().SetString("CurrentActiveChapter", "Jungle");
     g.engine->GetPrefs().SetInt("Level", 0);
     g.engine->LoadScene("Main");

@@ -8,6 +8,7 @@
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
 #include "game/menu/MenuPages.h"
+#include "engine/runtime/ContentInstall.h"
 #include <benchmark/benchmark.h>
 
 static void Setup()
@@ -29,7 +30,7 @@ static void BM_LoadMainCold(benchmark::State& state)
     {
         engine::ContentLibrary content(TOPPLE_SOURCE_DIR "/content");
         engine::Engine e({});
-        content.Install(e);
+        engine::InstallContent(content, e);
         e.LoadScene("Main");
         benchmark::DoNotOptimize(e.GetScene().GetObjects().size());
     }
@@ -43,7 +44,7 @@ static void BM_ReloadMain(benchmark::State& state)
     Setup();
     engine::ContentLibrary content(TOPPLE_SOURCE_DIR "/content");
     engine::Engine e({});
-    content.Install(e);
+    engine::InstallContent(content, e);
     e.LoadScene("Main");
     size_t objects = e.GetScene().GetObjects().size();
     for (auto _ : state)
@@ -63,7 +64,7 @@ static void BM_LoadMenuCold(benchmark::State& state)
     {
         engine::ContentLibrary content(TOPPLE_SOURCE_DIR "/content");
         engine::Engine e({});
-        content.Install(e);
+        engine::InstallContent(content, e);
         game::MenuPages::ForgetVisits();
         e.LoadScene("MainMenu");
         e.RunFrame(1.0f / 60.0f);
@@ -78,7 +79,7 @@ static void BM_ReturnToMenu(benchmark::State& state)
     Setup();
     engine::ContentLibrary content(TOPPLE_SOURCE_DIR "/content");
     engine::Engine e({});
-    content.Install(e);
+    engine::InstallContent(content, e);
     e.LoadScene("MainMenu");
     e.RunFrame(1.0f / 60.0f);
     size_t objects = e.GetScene().GetObjects().size();

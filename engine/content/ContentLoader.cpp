@@ -2,7 +2,6 @@
 #include "engine/content/ContentBuild.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
-#include "engine/runtime/Engine.h"
 #include <unordered_set>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -158,15 +157,6 @@ void ContentLibrary::LogOnce(const std::vector<std::string>& errors)
     for (const std::string& e : errors)
         if (m_logged.insert(e).second)
             Log::Line(e);
-}
-
-void ContentLibrary::Install(Engine& engine)
-{
-    engine.SetSceneBuilder([this](Scene& scene, const std::string& name) { return BuildScene(scene, name); });
-    engine.SetTemplateBuilder([this](Scene& scene, const std::string& name)
-                              { return BuildTemplate(scene, name); });
-    engine.SetSceneProbe([this](const std::string& name)
-                         { return m_files.Read("scenes/" + name + ".json").found; });
 }
 
 } // namespace engine

@@ -8,7 +8,6 @@
 namespace engine
 {
 
-class Engine;
 
 /// The game's content folder as scenes and templates. Each file is parsed once; every clone of a
 /// template is built from that one parse. The file format is described in docs/content.md.
@@ -41,9 +40,6 @@ public:
     /// on another thread while nothing else uses the library.
     void Preload(const std::string& sceneName);
 
-    /// Makes this library the engine's scene builder, scene probe and template builder; it must
-    /// outlive the engine.
-    void Install(Engine& engine);
 
     ContentFiles& GetFiles() { return m_files; }
 

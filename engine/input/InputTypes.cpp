@@ -2,6 +2,8 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/BackAction.h"
 #include "engine/input/BackgroundAction.h"
+#include "engine/input/ScrollRect.h"
+#include "engine/ui/WidgetRegistration.h"
 
 namespace engine
 {
@@ -18,6 +20,11 @@ void RegisterInputTypes()
         .Field("button", &BackgroundAction::button)
         .Field("onBackground", &BackgroundAction::onBackground)
         .Op("Run", &BackgroundAction::Run);
+    RegisterWidget<ScrollRect>("ScrollRect")
+        .Field("content", &ScrollRect::content)
+        .Field("horizontalScrollbar", &ScrollRect::horizontalScrollbar)
+        .Field("travel", &ScrollRect::travel)
+        .Field("dragThreshold", &ScrollRect::dragThreshold);
 }
 
 } // namespace engine

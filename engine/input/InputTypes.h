@@ -3,7 +3,7 @@
 namespace engine
 {
 
-/// Registers the input system's component types (BackAction, BackgroundAction) by name.
+/// Registers the input system's component types (BackAction, BackgroundAction, ScrollRect) by name.
 void RegisterInputTypes();
 
 } // namespace engine

@@ -1,6 +1,6 @@
 #include "engine/runtime/EngineTypes.h"
 #include "engine/audio/AudioTypes.h"
-#include "engine/content/TouchTargetCheck.h"
+#include "engine/ui/TouchTargetCheck.h"
 #include "engine/core/TypeRegistry.h"
 #include "engine/input/InputContentChecks.h"
 #include "engine/input/InputTypes.h"

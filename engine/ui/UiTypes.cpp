@@ -6,27 +6,14 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Notice.h"
 #include "engine/ui/PointerEvents.h"
-#include "engine/ui/ScrollRect.h"
 #include "engine/ui/Scrollbar.h"
 #include "engine/ui/ScreenAnchor.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/Widget.h"
+#include "engine/ui/WidgetRegistration.h"
 
 namespace engine
 {
-
-namespace
-{
-/// The fields every widget shares.
-template <class T> TypeBuilder<T> RegisterWidget(const std::string& name)
-{
-    auto b = TypeRegistry::Get().Register<T>(name);
-    // The members live in the base class; name them as members of T for the builder.
-    b.Field("size", static_cast<Vec2 T::*>(&Widget::size))
-        .Field("raycastTarget", static_cast<bool T::*>(&Widget::raycastTarget));
-    return b;
-}
-} // namespace
 
 void RegisterUiTypes()
 {
@@ -75,11 +62,6 @@ void RegisterUiTypes()
         .Asset("handleSprite", &Scrollbar::handleSprite, "sprite")
         .Field("onValueChanged", &Scrollbar::onValueChanged)
         .Op("SetValue", &Scrollbar::SetValue);
-    RegisterWidget<ScrollRect>("ScrollRect")
-        .Field("content", &ScrollRect::content)
-        .Field("horizontalScrollbar", &ScrollRect::horizontalScrollbar)
-        .Field("travel", &ScrollRect::travel)
-        .Field("dragThreshold", &ScrollRect::dragThreshold);
 }
 
 } // namespace engine

@@ -4,7 +4,7 @@ namespace engine
 {
 
 /// Registers the UI component types by name with their content fields and operations:
-/// Canvas, ActiveToggle, Text, Image, Button, PointerEvents, Scrollbar.
+/// Canvas, ScreenAnchor, ActiveToggle, Text, Image, Button, PointerEvents, Scrollbar.
 void RegisterUiTypes();
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/runtime/Engine.h"
 #include "game/level/GameManager.h"
+#include "engine/runtime/ContentInstall.h"
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -70,7 +71,7 @@ struct LevelReloadTest : ::testing::Test
     game_test::GameEngine e;
     app::LevelReload reload{content};
 
-    LevelReloadTest() { content.Install(e); }
+    LevelReloadTest() { engine::InstallContent(content, e); }
     ~LevelReloadTest() override { fs::remove_all(copy); }
     void Open(const std::string& chapter, const std::string& key, int index)
     {

@@ -10,6 +10,7 @@
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
 #include "game/level/GameManager.h"
+#include "engine/runtime/ContentInstall.h"
 #include <algorithm>
 
 namespace solver
@@ -53,7 +54,7 @@ LevelPlay::LevelPlay(const std::string& contentDir, const Chapter& chapter, int 
     m_content = std::make_unique<engine::ContentLibrary>(contentDir);
     m_engine = std::make_unique<engine::Engine>(std::move(services));
     m_store = std::make_unique<game::StoreBinding>(m_engine->GetPrefs());
-    m_content->Install(*m_engine);
+    engine::InstallContent(*m_content, *m_engine);
     m_engine->GetRender().SetSpriteDirectory(contentDir + "/sprites");
     m_engine->GetAudio().SetClipDirectory(contentDir + "/audio");
     m_engine->LoadScene("Main");

@@ -1,5 +1,6 @@
 #include "ContentFixture.h"
 #include "engine/core/Log.h"
+#include "engine/runtime/ContentInstall.h"
 
 using content_test::ContentTest;
 using content_test::Part;
@@ -43,7 +44,7 @@ struct LoaderTest : ContentTest
     }
     engine::Scene& LoadMain()
     {
-        library.Install(engine);
+        engine::InstallContent(library, engine);
         engine.LoadScene("Main");
         return engine.GetScene();
     }
@@ -145,7 +146,7 @@ TEST_F(LoaderTest, FailedBuildLogsAndKeepsWhatCouldBeBuilt)
     std::vector<std::string> logged;
     engine::Log::SetQuiet(true);
     engine::Log::SetSink([&](const std::string& line) { logged.push_back(line); });
-    library.Install(engine);
+    engine::InstallContent(library, engine);
     engine.LoadScene("Broken");
     engine::Log::SetSink(nullptr);
     engine::Log::SetQuiet(false);
@@ -208,7 +209,7 @@ TEST_F(LoaderTest, AFaultIsLoggedOnceARunNotAtEveryLoad)
     std::vector<std::string> logged;
     engine::Log::SetQuiet(true);
     engine::Log::SetSink([&](const std::string& line) { logged.push_back(line); });
-    library.Install(engine);
+    engine::InstallContent(library, engine);
     for (int retry = 0; retry < 3; ++retry)
     {
         engine.LoadScene("Broken");

@@ -13,6 +13,7 @@
 #include "engine/ui/Widget.h"
 #include "game/GameTypes.h"
 #include "game/ads/AdsController.h"
+#include "engine/runtime/ContentInstall.h"
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
@@ -63,7 +64,7 @@ struct AdsFixture : ::testing::Test
         engine::RegisterEngineTypes();
         game::RegisterGameTypes();
         engine::Log::SetQuiet(true);
-        content.Install(e);
+        engine::InstallContent(content, e);
     }
     /// Replaces the ad network (before Start: the controller asks for its ad in its first frame).
     void UseAds(engine::SimulatedAdSettings settings) { e.GetDevice().UseSimulatedAds(settings); }

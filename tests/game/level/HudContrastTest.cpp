@@ -12,6 +12,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
+#include "engine/runtime/ContentInstall.h"
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
@@ -59,7 +60,7 @@ struct HudContrast : ::testing::Test
         engine::RegisterEngineTypes();
         game::RegisterGameTypes();
         engine::Log::SetQuiet(true);
-        content.Install(e);
+        engine::InstallContent(content, e);
         context->ttf = TTF_Init() == 0;
         context->renderer = SDL_CreateSoftwareRenderer(target);
         backend = std::make_unique<MemoryBackend>(context);

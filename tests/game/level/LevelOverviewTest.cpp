@@ -15,6 +15,7 @@
 #include "game/level/CameraZoom.h"
 #include "game/level/GameManager.h"
 #include "game/level/TutorialManager.h"
+#include "engine/runtime/ContentInstall.h"
 #include <gtest/gtest.h>
 
 using Kind = engine::InputSystem::Kind;
@@ -36,7 +37,7 @@ struct OverviewScene : ::testing::Test
         engine::RegisterEngineTypes();
         game::RegisterGameTypes();
         engine::Log::SetQuiet(true);
-        content.Install(e);
+        engine::InstallContent(content, e);
         LevelOverview::enabled = true;
     }
     ~OverviewScene() override

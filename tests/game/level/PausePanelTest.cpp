@@ -8,6 +8,7 @@
 #include "engine/ui/Widget.h"
 #include "game/GameTypes.h"
 #include "game/level/TutorialManager.h"
+#include "engine/runtime/ContentInstall.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -26,7 +27,7 @@ struct PauseScene : ::testing::Test
         engine::RegisterEngineTypes();
         game::RegisterGameTypes();
         engine::Log::SetQuiet(true);
-        content.Install(e);
+        engine::InstallContent(content, e);
         e.LoadScene("Main");
         Frame();
     }

@@ -10,6 +10,7 @@
 #include "engine/ui/Widget.h"
 #include "game/GameTypes.h"
 #include "game/level/GameManager.h"
+#include "engine/runtime/ContentInstall.h"
 #include <gtest/gtest.h>
 #include <string>
 
@@ -32,7 +33,7 @@ struct ShippedGameScene : ::testing::Test
         engine::RegisterEngineTypes();
         game::RegisterGameTypes();
         engine::Log::SetQuiet(true);
-        content.Install(e);
+        engine::InstallContent(content, e);
         Open();
     }
     /// Loads the game scene afresh and runs its first frame.

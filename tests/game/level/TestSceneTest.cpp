@@ -10,6 +10,7 @@
 #include "game/GameTypes.h"
 #include "game/level/TestLevelLoader.h"
 #include "game/progress/PlayerPrefManager.h"
+#include "engine/runtime/ContentInstall.h"
 #include <gtest/gtest.h>
 
 using engine::Vec2;
@@ -30,7 +31,7 @@ struct Sandbox : ::testing::Test
         game::RegisterGameTypes();
         engine::Log::SetQuiet(true);
         engine::Log::SetSink([this](const std::string& l) { log.push_back(l); });
-        content.Install(e);
+        engine::InstallContent(content, e);
     }
     ~Sandbox() override { engine::Log::SetSink(nullptr); }
 

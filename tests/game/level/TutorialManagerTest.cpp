@@ -7,6 +7,7 @@
 #include "engine/runtime/Engine.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
+#include "engine/runtime/ContentInstall.h"
 #include <gtest/gtest.h>
 
 namespace
@@ -24,7 +25,7 @@ struct TutorialScene : ::testing::Test
         engine::RegisterEngineTypes();
         game::RegisterGameTypes();
         engine::Log::SetQuiet(true);
-        content.Install(e);
+        engine::InstallContent(content, e);
     }
 
     void Load(int level)

@@ -9,6 +9,7 @@
 #include "engine/ui/Widget.h"
 #include "game/GameTypes.h"
 #include "game/menu/MenuPages.h"
+#include "engine/runtime/ContentInstall.h"
 #include <gtest/gtest.h>
 #include <string>
 
@@ -28,7 +29,7 @@ struct MenuScene : ::testing::Test
         engine::RegisterEngineTypes();
         game::RegisterGameTypes();
         engine::Log::SetQuiet(true);
-        content.Install(e);
+        engine::InstallContent(content, e);
         game::MenuPages::ForgetVisits();
     }
     /// Loads the menu as the run's first one (replacing whatever runs) and runs its first frame.

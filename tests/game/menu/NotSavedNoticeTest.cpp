@@ -8,6 +8,7 @@
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
 #include "game/menu/MenuPages.h"
+#include "engine/runtime/ContentInstall.h"
 #include <gtest/gtest.h>
 
 TEST(NotSavedNotice, ShownAWhileOnlyWhenTheStoreCannotSave)
@@ -21,7 +22,7 @@ TEST(NotSavedNotice, ShownAWhileOnlyWhenTheStoreCannotSave)
         engine::EngineServices services;
         services.prefs = std::make_unique<engine::MemoryPrefStore>(saves);
         game_test::GameEngine e{std::move(services)};
-        content.Install(e);
+        engine::InstallContent(content, e);
         game::MenuPages::ForgetVisits();
         e.LoadScene("MainMenu");
         e.RunFrame(1.0f / 60.0f);

@@ -8,6 +8,7 @@
 #include "engine/prefs/PrefStore.h"
 #include "engine/ui/Text.h"
 #include "game/sound/SoundVolumes.h"
+#include "engine/runtime/ContentInstall.h"
 
 namespace
 {
@@ -150,7 +151,7 @@ TEST(MenuSettings, TheTopBarOpensTheSettings)
     engine::RegisterEngineTypes();
     game::RegisterGameTypes();
     engine::Log::SetQuiet(true);
-    content.Install(e);
+    engine::InstallContent(content, e);
     e.LoadScene("MainMenu");
     e.RunFrame(1.0f / 60.0f);
     engine::Vec2 at = e.GetScene().Find("Canvas/Hud/SettingsButton")->GetComponent<engine::Widget>()->GetScreenCenter();

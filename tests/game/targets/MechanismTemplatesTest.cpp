@@ -18,6 +18,7 @@
 #include "game/targets/MoveLid.h"
 #include "game/targets/PlayerManager.h"
 #include "game/targets/Wavesmoving.h"
+#include "engine/runtime/ContentInstall.h"
 #include <gtest/gtest.h>
 
 using engine::Vec2;
@@ -39,7 +40,7 @@ struct Templates : ::testing::Test
         game::RegisterGameTypes();
         engine::Log::SetQuiet(true);
         engine::Log::SetSink([this](const std::string& l) { log.push_back(l); });
-        content.Install(e);
+        engine::InstallContent(content, e);
         e.SetSceneBuilder([](engine::Scene&, const std::string&) { return true; });
         e.LoadScene("Mechanisms");
         GameManager::isGameOver = GameManager::stopBaloon = false;

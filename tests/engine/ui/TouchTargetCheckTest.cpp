@@ -1,6 +1,6 @@
-#include "ContentFixture.h"
+#include "../content/ContentFixture.h"
 #include "engine/content/ContentChecker.h"
-#include "engine/content/TouchTargetCheck.h"
+#include "engine/ui/TouchTargetCheck.h"
 #include "engine/ui/UiTypes.h"
 
 using content_test::ContentTest;

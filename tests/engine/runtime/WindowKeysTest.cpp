@@ -6,7 +6,7 @@
 #include "engine/input/BackAction.h"
 #include "engine/input/InputTypes.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SdlWindow.h"
+#include "engine/runtime/SdlWindow.h"
 #include <SDL.h>
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "engine/render/SdlWindow.h"
+#include "engine/runtime/SdlWindow.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
 #include "engine/render/DrawList.h"

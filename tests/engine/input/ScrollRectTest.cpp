@@ -1,5 +1,5 @@
-#include "engine/ui/ScrollRect.h"
-#include "UiFixture.h"
+#include "engine/input/ScrollRect.h"
+#include "../ui/UiFixture.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/Scrollbar.h"

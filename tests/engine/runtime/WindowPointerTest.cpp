@@ -2,7 +2,7 @@
 // is needed) land on what the player sees under them, on every shape of window.
 #include "../ui/UiFixture.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SdlWindow.h"
+#include "engine/runtime/SdlWindow.h"
 #include "engine/ui/ScreenAnchor.h"
 #include <SDL.h>
 #include <cmath>

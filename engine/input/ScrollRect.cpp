@@ -1,4 +1,4 @@
-#include "engine/ui/ScrollRect.h"
+#include "engine/input/ScrollRect.h"
 #include "engine/core/Scene.h"
 #include "engine/input/InputSystem.h"
 #include "engine/ui/UiRaycast.h"

@@ -1,4 +1,4 @@
-#include "engine/content/TouchTargetCheck.h"
+#include "engine/ui/TouchTargetCheck.h"
 #include "engine/content/ContentChecker.h"
 #include "engine/ui/Button.h"
 #include <cmath>

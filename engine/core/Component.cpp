@@ -1,4 +1,5 @@
 #include "engine/core/Component.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/SceneServices.h"
 #include "engine/core/SceneObject.h"
 
@@ -37,21 +38,13 @@ void Component::SetEnabled(bool enabled)
         m_owner->SyncLive(*this);
     if (!m_owner || !m_owner->IsActiveInHierarchy())
         return;
-    if (enabled && !m_enableDelivered)
+    if (enabled)
     {
-        if (!m_created)
-        {
-            m_created = true;
-            OnCreate();
-        }
-        m_enableDelivered = true;
-        OnEnable();
+        Lifecycle::Create(*this);
+        Lifecycle::Enable(*this);
     }
-    else if (!enabled && m_enableDelivered)
-    {
-        m_enableDelivered = false;
-        OnDisable();
-    }
+    else
+        Lifecycle::Disable(*this);
 }
 
 } // namespace engine

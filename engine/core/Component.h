@@ -13,10 +13,10 @@ class Transform;
 struct Collision2D;
 class Collider2D;
 
-/// Anything attached to a scene object. The engine calls the hooks in the documented order of a
-/// life: OnCreate, OnEnable, OnStart (once, before the first frame), then every step OnFixedUpdate,
-/// OnContactBegin / OnTriggerEnter, OnUpdate, OnLateUpdate, pointer hooks when they happen,
-/// OnDisable when switched off and OnDestroy last.
+/// Anything attached to a scene object. The hooks of its life (OnCreate, OnEnable, OnStart,
+/// OnDisable, OnDestroy) come from Lifecycle, in the order written there; every step then brings
+/// OnFixedUpdate, OnContactBegin / OnTriggerEnter, OnUpdate, OnLateUpdate, and the pointer hooks
+/// when they happen.
 class Component : public Object
 {
 public:
@@ -59,7 +59,7 @@ public:
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
-    // Engine-internal life-cycle state.
+    // The scene's bookkeeping of where the component is listed (SceneObject, LiveComponents).
     /// Attaches the component to its object as the object's `order`-th component ever added.
     void SetOwner(SceneObject* owner, std::string typeName, uint32_t order);
     /// The serial the next component added anywhere will get; earlier ones have smaller serials.
@@ -72,11 +72,16 @@ public:
     /// and the scene's per-hook lists it is in.
     uint8_t m_frameHooks = kAllFrameHooks;
     uint8_t m_inHookLists = 0;
-    bool m_created = false;
-    bool m_started = false;
-    bool m_enableDelivered = false; ///< OnEnable was called and OnDisable not since
 
 private:
+    friend class Lifecycle;
+    /// Where it is in its life (Lifecycle.h delivers the hooks and keeps this).
+    struct LifeState
+    {
+        bool created = false;
+        bool started = false;
+        bool enableDelivered = false; ///< OnEnable was called and OnDisable not since
+    } m_life;
     SceneObject* m_owner = nullptr;
     std::string m_typeName;
     bool m_enabled = true;

@@ -1,4 +1,5 @@
 #include "engine/core/Scene.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/SceneScheduling.h"
 #include <algorithm>
 #include <unordered_set>
@@ -70,21 +71,13 @@ void Scene::DestroyNow(SceneObject* root)
     for (SceneObject* o : subtree)
         for (auto& c : o->GetComponents())
         {
-            if (c->m_enableDelivered)
-            {
-                c->m_enableDelivered = false;
-                c->OnDisable();
-            }
+            Lifecycle::Disable(*c);
             if (m_services.scheduling)
                 m_services.scheduling->StopRoutines(c->GetHandle());
         }
     for (SceneObject* o : subtree)
         for (auto& c : o->GetComponents())
-            if (c->m_created)
-            {
-                c->m_created = false;
-                c->OnDestroy();
-            }
+            Lifecycle::Destroy(*c);
     root->transform.SetParent(nullptr, false);
     std::unordered_set<SceneObject*> gone(subtree.begin(), subtree.end());
     std::erase_if(m_objects, [&](const std::unique_ptr<SceneObject>& o) { return gone.count(o.get()) != 0; });

@@ -1,4 +1,5 @@
 #include "engine/core/SceneObject.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
 #include "engine/core/SceneScheduling.h"
@@ -59,7 +60,7 @@ void SceneObject::SyncLive(Component& c)
             m_scene->Live().Erase(key);
     }
     // A started component stays among the pending starts until its pass ends (Engine's start pass).
-    bool pending = live && !c.m_started;
+    bool pending = live && !Lifecycle::IsStarted(c);
     if (pending && !c.m_startPending)
     {
         c.m_startPending = true;
@@ -130,23 +131,15 @@ void SceneObject::DeliverActivation(bool becameActive)
     {
         if (c->IsDestroyPending() || !c->IsEnabled())
             continue;
-        if (becameActive && !c->m_enableDelivered)
+        if (becameActive && !Lifecycle::IsEnableDelivered(*c))
         {
-            if (!c->m_created)
-            {
-                c->m_created = true;
-                c->OnCreate();
-            }
+            Lifecycle::Create(*c);
             if (!m_activeSelf || !IsActiveInHierarchy())
                 return; // OnCreate switched the object off again
-            c->m_enableDelivered = true;
-            c->OnEnable();
+            Lifecycle::Enable(*c);
         }
-        else if (!becameActive && c->m_enableDelivered)
-        {
-            c->m_enableDelivered = false;
-            c->OnDisable();
-        }
+        else if (!becameActive)
+            Lifecycle::Disable(*c);
     }
     if (ISceneScheduling* scheduling = m_scene ? m_scene->Services().scheduling : nullptr; !becameActive && scheduling)
         for (auto& c : m_components)
@@ -174,11 +167,7 @@ void SceneObject::DestroyComponent(Component* component)
         return;
     component->MarkDestroyPending();
     SyncLive(*component);
-    if (component->m_enableDelivered)
-    {
-        component->m_enableDelivered = false;
-        component->OnDisable();
-    }
+    Lifecycle::Disable(*component);
     if (m_scene)
         m_scene->QueueComponentRemoval(this);
 }
@@ -186,11 +175,8 @@ void SceneObject::DestroyComponent(Component* component)
 void SceneObject::RemoveDestroyedComponents()
 {
     for (auto& c : m_components)
-        if (c->IsDestroyPending() && c->m_created)
-        {
-            c->m_created = false;
-            c->OnDestroy();
-        }
+        if (c->IsDestroyPending())
+            Lifecycle::Destroy(*c);
     for (auto& c : m_components)
         if (c->IsDestroyPending())
             SyncLive(*c);

@@ -1,4 +1,5 @@
 #include "engine/physics/ContactDispatcher.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Collision2D.h"
@@ -106,7 +107,7 @@ void ContactDispatcher::Deliver(const Record& r, bool sideA)
         for (size_t i = 0; i < components.size() && !o->IsDestroyPending(); ++i)
         {
             Component* c = components[i].get();
-            if (!c->m_enableDelivered || c->IsDestroyPending())
+            if (!Lifecycle::IsEnableDelivered(*c) || c->IsDestroyPending())
                 continue;
             if (r.sensor)
                 c->OnTriggerEnter(*other);

@@ -1,4 +1,5 @@
 #include "engine/physics/Joint2D.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/PhysicsMath.h"
@@ -45,7 +46,7 @@ void Joint2D::SetConnectedBody(Rigidbody2D* body)
     connectedBody = body;
     OnConnectedBodyChanged();
     DestroyJoint();
-    if (m_enableDelivered)
+    if (Lifecycle::IsEnableDelivered(*this))
         Build();
 }
 
@@ -100,7 +101,7 @@ bool Joint2D::EndsCanMove() const
 
 void Joint2D::KeepSolvable()
 {
-    if (!m_enableDelivered || IsDestroyPending())
+    if (!Lifecycle::IsEnableDelivered(*this) || IsDestroyPending())
         return;
     bool movable = EndsCanMove();
     if (m_joint && !movable)

@@ -1,4 +1,5 @@
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/SceneObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsMath.h"
@@ -94,7 +95,7 @@ void Rigidbody2D::DestroyBody(bool reattachColliders)
     m_world->GetWorld().DestroyBody(body);
     if (reattachColliders)
         for (Collider2D* c : attached)
-            if (c->m_enableDelivered && !c->IsDestroyPending())
+            if (Lifecycle::IsEnableDelivered(*c) && !c->IsDestroyPending())
                 c->Reattach();
 }
 

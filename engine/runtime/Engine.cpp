@@ -1,5 +1,6 @@
 #include "engine/runtime/Engine.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/Lifecycle.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
@@ -56,16 +57,10 @@ void Engine::RunPendingStarts()
     LiveComponents& pending = m_scene->PendingStarts();
     if (pending.Size() == 0)
         return;
-    pending.ForEach([](Component* c) {
-        if (!c->m_started)
-        {
-            c->m_started = true;
-            c->OnStart();
-        }
-    });
+    pending.ForEach([](Component* c) { Lifecycle::Start(*c); });
     // Taken out only now: erasing while walking would move the rest of the list at every start.
     pending.EraseIf([](Component* c) {
-        if (!c->m_started)
+        if (!Lifecycle::IsStarted(*c))
             return false;
         c->m_startPending = false;
         return true;
@@ -110,12 +105,12 @@ void Engine::RunFrame(float realSeconds)
         RunFixedStep();
     RunPendingStarts();
     m_scene->LiveWith(Component::kUpdateHook).ForEach([](Component* c) {
-        if (c->m_started)
+        if (Lifecycle::IsStarted(*c))
             c->OnUpdate();
     });
     m_scheduler.RunDue(m_clock.Time());
     m_scene->LiveWith(Component::kLateUpdateHook).ForEach([](Component* c) {
-        if (c->m_started)
+        if (Lifecycle::IsStarted(*c))
             c->OnLateUpdate();
     });
     m_scene->FlushDestroyed();

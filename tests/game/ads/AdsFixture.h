@@ -1,7 +1,7 @@
 #pragma once
 // The ad controller in the sandbox scene of tests/game/ads/fixtures, with the shipped include
 // file and overlay templates, on a headless engine whose simulated ad network follows the frames.
-#include "../GameEngine.h"
+#include "../GameFixture.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
 #include "engine/device/MainThreadAdSdk.h"
@@ -54,17 +54,12 @@ inline const fs::path& ContentDir()
     return folder.dir;
 }
 
-struct AdsFixture : ::testing::Test
+struct AdsFixture : game_test::GameFixture
 {
-    engine::ContentLibrary content{ContentDir().string()};
-    game_test::GameEngine e;
+    engine::ContentLibrary& content = UseContent(ContentDir().string());
 
     AdsFixture()
     {
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine::Log::SetQuiet(true);
-        engine::InstallContent(content, e);
     }
     /// Replaces the ad network (before Start: the controller asks for its ad in its first frame).
     void UseAds(engine::SimulatedAdSettings settings) { e.GetDevice().UseSimulatedAds(settings); }

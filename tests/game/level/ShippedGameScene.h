@@ -1,6 +1,6 @@
 #pragma once
 // The shipped game scene "Main" on its first level, run in-process as a player meets it.
-#include "../GameEngine.h"
+#include "../GameFixture.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -23,17 +23,12 @@ using Kind = engine::InputSystem::Kind;
 inline constexpr engine::Vec2 kPullFrom{200.0f, 500.0f};
 inline constexpr engine::Vec2 kPullTo{100.0f, 560.0f};
 
-struct ShippedGameScene : ::testing::Test
+struct ShippedGameScene : game_test::GameFixture
 {
-    engine::ContentLibrary content{TOPPLE_SOURCE_DIR "/content"};
-    game_test::GameEngine e;
+    engine::ContentLibrary& content = UseContent(TOPPLE_SOURCE_DIR "/content");
 
     ShippedGameScene()
     {
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine::Log::SetQuiet(true);
-        engine::InstallContent(content, e);
         Open();
     }
     /// Loads the game scene afresh and runs its first frame.

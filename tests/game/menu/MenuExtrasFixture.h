@@ -1,5 +1,5 @@
 #pragma once
-#include "../GameEngine.h"
+#include "../GameFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/runtime/Engine.h"
@@ -13,21 +13,15 @@ namespace testing_support
 {
 
 /// An engine with an empty scene, the game's types and the log lines collected.
-struct MenuExtrasFixture : ::testing::Test
+struct MenuExtrasFixture : game_test::GameFixture
 {
-    game_test::GameEngine e;
-    std::vector<std::string> logLines;
+    std::vector<std::string>& logLines = log;
 
     MenuExtrasFixture()
     {
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine::Log::SetQuiet(true);
-        engine::Log::SetSink([this](const std::string& line) { logLines.push_back(line); });
         e.LoadScene("Menu");
         logLines.clear(); // the empty scene's own note
     }
-    ~MenuExtrasFixture() override { engine::Log::SetSink(nullptr); }
 
     /// A new active object, under `parent` when given.
     engine::SceneObject* Make(const std::string& name, engine::SceneObject* parent = nullptr)

@@ -3,7 +3,7 @@
 // with three inactive stars, and as many active locks), the chapter buttons, the texts, the
 // upgrade button and bar, the music icons, two ball markers, and the ball page (seven locks and
 // seven select buttons bound to SelectBall). Loading "MainMenu" builds it afresh from the store.
-#include "../GameEngine.h"
+#include "../GameFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -35,20 +35,14 @@ struct Chapter
 };
 inline const Chapter kChapters[] = {{"Jungle", 8}, {"Breakable", 5}, {"Chrismas", 4}};
 
-struct MenuFixture : ::testing::Test
+struct MenuFixture : game_test::GameFixture
 {
-    game_test::GameEngine e;
     std::vector<std::string> loads; ///< every scene load asked for, by name
-    std::vector<std::string> log;
     /// A file of this test process's own: ctest runs the tests of this fixture side by side.
     std::string tracePath = ::testing::TempDir() + "menu_trace_" + std::to_string(getpid()) + ".jsonl";
 
     MenuFixture()
     {
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine::Log::SetQuiet(true);
-        engine::Log::SetSink([this](const std::string& l) { log.push_back(l); });
         e.SetSceneBuilder([this](engine::Scene& s, const std::string& name) { return Build(s, name); });
         e.GetPrefs().SetWriteObserver(
             [](const std::string& key, const engine::PrefValue* v)

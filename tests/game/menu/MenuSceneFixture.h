@@ -1,6 +1,6 @@
 #pragma once
 // The shipped menu scene "MainMenu", run in-process as a player meets it.
-#include "../GameEngine.h"
+#include "../GameFixture.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -19,18 +19,12 @@ namespace menu_scene
 inline constexpr float kPageWidth = 1280.0f;
 inline constexpr const char* kPages = "Canvas/Strip/Pages";
 
-struct MenuScene : ::testing::Test
+struct MenuScene : game_test::GameFixture
 {
-    engine::ContentLibrary content{TOPPLE_SOURCE_DIR "/content"};
-    game_test::GameEngine e;
+    engine::ContentLibrary& content = UseContent(TOPPLE_SOURCE_DIR "/content");
 
     MenuScene()
     {
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine::Log::SetQuiet(true);
-        engine::InstallContent(content, e);
-        game::MenuPages::ForgetVisits();
     }
     /// Loads the menu as the run's first one (replacing whatever runs) and runs its first frame.
     void Open()

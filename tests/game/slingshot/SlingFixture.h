@@ -2,7 +2,7 @@
 // A slingshot scene built in code: a camera at the origin showing 80 pixels per world unit, the
 // anchor at the origin with its two bands, the preview with its dots, GameManager and one ball
 // waiting kinematic on its spring. Frames last one physics step each.
-#include "../GameEngine.h"
+#include "../GameFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -35,17 +35,13 @@ struct VelocityProbe : engine::Component
     }
 };
 
-struct SlingScene : ::testing::Test
+struct SlingScene : game_test::GameFixture
 {
     static constexpr float kStep = 0.02f;
-    game_test::GameEngine e;
     float throwSpeed = 1.0f;
 
     SlingScene()
     {
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine::Log::SetQuiet(true);
         e.SetTemplateBuilder([](engine::Scene& s, const std::string& name) { return s.CreateObject(name); });
         e.SetSceneBuilder(
             [this](engine::Scene& s, const std::string&)
@@ -53,7 +49,6 @@ struct SlingScene : ::testing::Test
                 Build(s);
                 return true;
             });
-        game::ProjectileController::isReleased = false;
     }
 
     engine::Scene& S() { return e.GetScene(); }

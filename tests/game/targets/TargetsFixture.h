@@ -1,5 +1,5 @@
 #pragma once
-#include "../GameEngine.h"
+#include "../GameFixture.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -16,20 +16,9 @@ namespace targets_test
 
 /// An empty headless scene, the game's types registered, log lines collected. Objects are made in
 /// code; contacts are handed to a component as the physics step would.
-struct TargetsTest : ::testing::Test
+struct TargetsTest : game_test::GameFixture
 {
-    game_test::GameEngine e;
-    std::vector<std::string> log;
-
-    TargetsTest()
-    {
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine::Log::SetQuiet(true);
-        engine::Log::SetSink([this](const std::string& l) { log.push_back(l); });
-        e.LoadScene("Targets");
-    }
-    ~TargetsTest() override { engine::Log::SetSink(nullptr); }
+    TargetsTest() { e.LoadScene("Targets"); }
 
     engine::Scene& S() { return e.GetScene(); }
     /// A fresh empty scene; what was made before is gone.

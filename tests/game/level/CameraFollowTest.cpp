@@ -1,4 +1,4 @@
-#include "../GameEngine.h"
+#include "../GameFixture.h"
 #include "game/level/CameraFollow.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -20,18 +20,14 @@ constexpr float kSpeed = 4.0f;
 const engine::Vec3 kStart{1.0f, 0.5f, -10.0f};
 
 /// A camera at kStart, the follower and a ball, nothing else.
-struct CameraScene : ::testing::Test
+struct CameraScene : game_test::GameFixture
 {
-    game_test::GameEngine e;
     engine::SceneObject* camera = nullptr;
     engine::SceneObject* ball = nullptr;
     CameraFollow* follow = nullptr;
 
     CameraScene()
     {
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine::Log::SetQuiet(true);
         GameManager::isGameOver = false;
         GameManager::resetCamera = false;
         e.SetSceneBuilder(

@@ -1,4 +1,4 @@
-#include "../GameEngine.h"
+#include "../GameFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Log.h"
@@ -20,22 +20,15 @@ namespace
 
 /// A game scene built in code: three chapters with `levelCount` level objects each, ball
 /// templates "Ball<k>" that are plain objects, icons, texts and a music object.
-struct GameScene : ::testing::Test
+struct GameScene : game_test::GameFixture
 {
-    game_test::GameEngine e;
-    std::vector<std::string> log;
     int levelCount = 3;
 
     GameScene()
     {
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine::Log::SetQuiet(true);
-        engine::Log::SetSink([this](const std::string& l) { log.push_back(l); });
         e.SetTemplateBuilder([](engine::Scene& s, const std::string& name) { return s.CreateObject(name); });
         e.SetSceneBuilder([this](engine::Scene& s, const std::string&) { Build(s); return true; });
     }
-    ~GameScene() override { engine::Log::SetSink(nullptr); }
 
     engine::IPrefStore& Prefs() { return e.GetPrefs(); }
     engine::Scene& S() { return e.GetScene(); }

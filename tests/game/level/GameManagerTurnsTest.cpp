@@ -1,4 +1,4 @@
-#include "../GameEngine.h"
+#include "../GameFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/prefs/PrefStore.h"
@@ -17,15 +17,10 @@ namespace
 {
 
 /// A level with six plain balls (level index 0 of the main chapter), their icons and the touch control.
-struct Turns : ::testing::Test
+struct Turns : game_test::GameFixture
 {
-    game_test::GameEngine e;
-
     Turns()
     {
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine::Log::SetQuiet(true);
         ProjectileController::isReleased = false;
         GameManager::resetCamera = false;
         e.SetTemplateBuilder([](engine::Scene& s, const std::string& name) { return s.CreateObject(name); });

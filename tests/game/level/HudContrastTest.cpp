@@ -1,7 +1,7 @@
 // The game scene's HUD texts drawn by the SDL backend over each chapter's scenery, in memory: the
 // contrast between each text and what lies right around its glyphs, with and without its
 // outline. Prints the figures (run game_tests --gtest_filter='HudContrast*' to read them).
-#include "../GameEngine.h"
+#include "../GameFixture.h"
 #include "app/Paths.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
@@ -46,21 +46,16 @@ struct Ring
     size_t pixels = 0;
 };
 
-struct HudContrast : ::testing::Test
+struct HudContrast : game_test::GameFixture
 {
     std::string contentDir = TOPPLE_SOURCE_DIR "/content";
-    engine::ContentLibrary content{contentDir};
-    game_test::GameEngine e;
+    engine::ContentLibrary& content = UseContent(contentDir);
     SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, SDL_PIXELFORMAT_ARGB8888);
     std::shared_ptr<engine::SdlContext> context = std::make_shared<engine::SdlContext>();
     std::unique_ptr<MemoryBackend> backend;
 
     HudContrast()
     {
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine::Log::SetQuiet(true);
-        engine::InstallContent(content, e);
         context->ttf = TTF_Init() == 0;
         context->renderer = SDL_CreateSoftwareRenderer(target);
         backend = std::make_unique<MemoryBackend>(context);

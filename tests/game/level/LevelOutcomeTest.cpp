@@ -1,6 +1,6 @@
 // How a level ends: the win with its stars and banked coins, the loss, both when they race, and
 // the panel controls that leave the level.
-#include "../GameEngine.h"
+#include "../GameFixture.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Trace.h"
@@ -29,19 +29,13 @@ namespace
 /// A game scene built in code: 12 level objects per chapter, plain balls, icons, the touch
 /// control, the coin text, the three stars, the panels and the win effect. "MainMenu" exists only
 /// when `menuExists` is set; every load is recorded.
-struct Outcome : ::testing::Test
+struct Outcome : game_test::GameFixture
 {
-    game_test::GameEngine e;
     std::vector<std::string> loads;
-    std::vector<std::string> log;
     bool menuExists = false;
 
     Outcome()
     {
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine::Log::SetQuiet(true);
-        engine::Log::SetSink([this](const std::string& l) { log.push_back(l); });
         ProjectileController::isReleased = false;
         GameManager::isGameOver = GameManager::isGameCompleted = false;
         game::PlayerManager::isTntTriggered = false;

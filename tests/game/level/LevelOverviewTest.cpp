@@ -1,5 +1,5 @@
 // The opening look and the zoom over the level in the shipped game scene.
-#include "../GameEngine.h"
+#include "../GameFixture.h"
 #include "game/level/LevelOverview.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
@@ -27,17 +27,12 @@ namespace
 
 constexpr float kBaseSize = 6.0f; // the scene's camera
 
-struct OverviewScene : ::testing::Test
+struct OverviewScene : game_test::GameFixture
 {
-    engine::ContentLibrary content{TOPPLE_SOURCE_DIR "/content"};
-    game_test::GameEngine e;
+    engine::ContentLibrary& content = UseContent(TOPPLE_SOURCE_DIR "/content");
 
     OverviewScene()
     {
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine::Log::SetQuiet(true);
-        engine::InstallContent(content, e);
         LevelOverview::enabled = true;
     }
     ~OverviewScene() override

@@ -1,4 +1,4 @@
-#include "../GameEngine.h"
+#include "../GameFixture.h"
 #include "game/level/MultiPanel.h"
 #include "engine/content/ContentChecker.h"
 #include "engine/core/Log.h"
@@ -22,15 +22,10 @@ namespace
 
 /// A main chapter of 100 levels (so index 85 is a real level), GameManager, and MultiPanel after
 /// it as the game scene has them. Ball templates are plain objects.
-struct MultiBallScene : ::testing::Test
+struct MultiBallScene : game_test::GameFixture
 {
-    game_test::GameEngine e;
-
     MultiBallScene()
     {
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine::Log::SetQuiet(true);
         e.SetTemplateBuilder([](engine::Scene& s, const std::string& name) { return s.CreateObject(name); });
         e.SetSceneBuilder([](engine::Scene& s, const std::string&) { return Build(s), true; });
     }

@@ -1,4 +1,4 @@
-#include "../GameEngine.h"
+#include "../GameFixture.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -17,17 +17,12 @@ namespace
 using Kind = engine::InputSystem::Kind;
 
 /// The shipped game scene on its first level, run in-process.
-struct PauseScene : ::testing::Test
+struct PauseScene : game_test::GameFixture
 {
-    engine::ContentLibrary content{TOPPLE_SOURCE_DIR "/content"};
-    game_test::GameEngine e;
+    engine::ContentLibrary& content = UseContent(TOPPLE_SOURCE_DIR "/content");
 
     PauseScene()
     {
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine::Log::SetQuiet(true);
-        engine::InstallContent(content, e);
         e.LoadScene("Main");
         Frame();
     }

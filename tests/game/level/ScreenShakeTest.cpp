@@ -1,4 +1,4 @@
-#include "../GameEngine.h"
+#include "../GameFixture.h"
 #include "game/level/ScreenShake.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -16,17 +16,13 @@ namespace
 {
 
 /// The shake and a flying ball (no gravity) as the ball in play, nothing else.
-struct ShakeScene : ::testing::Test
+struct ShakeScene : game_test::GameFixture
 {
-    game_test::GameEngine e;
     ScreenShake* shake = nullptr;
     engine::Rigidbody2D* ball = nullptr;
 
     ShakeScene()
     {
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine::Log::SetQuiet(true);
         game::PlayerManager::isTntTriggered = false;
         e.SetSceneBuilder(
             [this](engine::Scene& s, const std::string&)

@@ -1,4 +1,4 @@
-#include "../GameEngine.h"
+#include "../GameFixture.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
 #include "engine/input/InputSystem.h"
@@ -19,21 +19,14 @@ namespace
 {
 
 /// The shipped sandbox scene "Test", in-process and headless.
-struct Sandbox : ::testing::Test
+struct Sandbox : game_test::GameFixture
 {
     engine::ContentLibrary content{TOPPLE_SOURCE_DIR "/content"};
-    game_test::GameEngine e;
-    std::vector<std::string> log;
 
     Sandbox()
     {
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine::Log::SetQuiet(true);
-        engine::Log::SetSink([this](const std::string& l) { log.push_back(l); });
         engine::InstallContent(content, e);
     }
-    ~Sandbox() override { engine::Log::SetSink(nullptr); }
 
     void Run(int frames)
     {

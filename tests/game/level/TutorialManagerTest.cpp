@@ -1,4 +1,4 @@
-#include "../GameEngine.h"
+#include "../GameFixture.h"
 #include "game/level/TutorialManager.h"
 #include "engine/content/ContentLoader.h"
 #include "engine/core/Log.h"
@@ -14,17 +14,13 @@ namespace
 {
 
 /// The shipped game scene, run in-process frame by frame.
-struct TutorialScene : ::testing::Test
+struct TutorialScene : game_test::GameFixture
 {
     engine::ContentLibrary content{TOPPLE_SOURCE_DIR "/content"};
-    game_test::GameEngine e;
     int frame = 0;
 
     TutorialScene()
     {
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine::Log::SetQuiet(true);
         engine::InstallContent(content, e);
     }
 

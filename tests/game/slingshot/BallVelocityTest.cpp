@@ -1,6 +1,6 @@
 // The swaying ball: 2 s of pushes along its right-hand axis, 2 s back, in turn; never pushed on
 // main level 86; TNT and red buttons react to it as to a shot ball.
-#include "../GameEngine.h"
+#include "../GameFixture.h"
 #include "game/slingshot/BallVelocity.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -20,15 +20,10 @@ namespace
 {
 
 /// A floating body turned 90 degrees (its right-hand axis points up) with a BallVelocity.
-struct Sway : ::testing::Test
+struct Sway : game_test::GameFixture
 {
-    game_test::GameEngine e;
-
     Sway()
     {
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine::Log::SetQuiet(true);
         PlayerManager::isTntTriggered = PlayerManager::isRedButtonHitted = false;
         e.SetSceneBuilder(
             [](engine::Scene& s, const std::string&)

@@ -1,4 +1,4 @@
-#include "../GameEngine.h"
+#include "../GameFixture.h"
 #include "game/slingshot/Trajectory.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"
@@ -15,15 +15,10 @@ namespace
 {
 
 /// The preview alone: dots are plain objects cloned from the template "Dot".
-struct Preview : ::testing::Test
+struct Preview : game_test::GameFixture
 {
-    game_test::GameEngine e;
-
     Preview()
     {
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine::Log::SetQuiet(true);
         e.SetTemplateBuilder([](engine::Scene& s, const std::string& name) { return s.CreateObject(name); });
         e.SetSceneBuilder(
             [](engine::Scene& s, const std::string&)

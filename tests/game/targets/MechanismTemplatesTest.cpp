@@ -1,6 +1,6 @@
 // The shipped templates of the explosives, mechanisms and moving scenery, each placed in a small
 // scene with a ground and played for a few seconds, hit by real balls where a ball sets them off.
-#include "../GameEngine.h"
+#include "../GameFixture.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/content/ContentLoader.h"
@@ -28,19 +28,12 @@ using game::PlayerManager;
 namespace
 {
 
-struct Templates : ::testing::Test
+struct Templates : game_test::GameFixture
 {
-    engine::ContentLibrary content{TOPPLE_SOURCE_DIR "/content"};
-    game_test::GameEngine e;
-    std::vector<std::string> log;
+    engine::ContentLibrary& content = UseContent(TOPPLE_SOURCE_DIR "/content");
 
     Templates()
     {
-        engine::RegisterEngineTypes();
-        game::RegisterGameTypes();
-        engine::Log::SetQuiet(true);
-        engine::Log::SetSink([this](const std::string& l) { log.push_back(l); });
-        engine::InstallContent(content, e);
         e.SetSceneBuilder([](engine::Scene&, const std::string&) { return true; });
         e.LoadScene("Mechanisms");
         GameManager::isGameOver = GameManager::stopBaloon = false;
@@ -50,7 +43,6 @@ struct Templates : ::testing::Test
         ground->AddComponent<engine::BoxCollider2D>("BoxCollider2D")->size = {60.0f, 1.5f};
         engine::Scene::Activate({ground});
     }
-    ~Templates() override { engine::Log::SetSink(nullptr); }
 
     engine::Scene& S() { return e.GetScene(); }
     engine::SceneObject* Place(const std::string& name, Vec2 at)

@@ -18,7 +18,7 @@ declare -A SOURCE=([sdl2]=libsdl2 [image]=libsdl2-image [mixer]=libsdl2-mixer [t
   [freetype]=freetype [box2d]=box2d [sqlite]=sqlite3)
 declare -A VERSION=([sdl2]=2.26.5 [image]=2.6.3 [mixer]=2.6.2 [ttf]=2.20.1
   [freetype]=2.12.1 [box2d]=2.4.1 [sqlite]=3.40.1)
-RECIPE=3
+RECIPE=2
 KEY="r$RECIPE"
 for d in sdl2 image mixer ttf freetype box2d sqlite; do KEY+="-$d${VERSION[$d]}"; done
 PREFIX="$CACHE/$KEY"
@@ -54,9 +54,7 @@ cmake_lib() {
 }
 
 build_sdl2() {
-  # No YUV textures (the game makes none): the GLES2 renderer then compiles 6 shaders at its
-  # start instead of 18, each compile a wait for the browser's GPU process.
-  CFLAGS="-DSDL_HAVE_YUV=0" cmake_lib sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+  cmake_lib sdl2 -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
 }
 
 build_freetype() {

@@ -13,8 +13,9 @@
 #      side over the same window
 # It measures; it is not a test (not run by ctest or CI). Needs build/ (scripts/build.sh),
 # build-web/ (scripts/web.sh) and the browser tests' packages (bash scripts/web.sh test installs them).
-# Usage: [BUILD=build] [WEB=build-web] [START_ONLY=1] tools/measure-web.sh [RUNS] [PLAYS] (two other
-# builds to compare; START_ONLY stops after the first figure)
+# Usage: [BUILD=build] [WEB=build-web] [START_ONLY=1] [WEB_BEFORE=DIR] tools/measure-web.sh [RUNS] [PLAYS]
+# (other builds to measure; START_ONLY stops after the first figure; WEB_BEFORE, another build of
+# the page, takes turns with WEB in every run of the first figure, which it gets too)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 ROOT=$PWD
@@ -45,6 +46,10 @@ export SDL_AUDIODRIVER=dummy
 mkdir "$work/site"
 ln -s "$WEB"/* "$work/site/"
 ln -s "$TESTS/floor.html" "$work/site/floor.html"
+if [ -n "${WEB_BEFORE:-}" ]; then
+  mkdir "$work/site/before"
+  ln -s "$(cd "$WEB_BEFORE" && pwd)"/* "$work/site/before/"
+fi
 python3 scripts/web/serve.py "$work/site" 0 >"$work/serve.log" 2>&1 &
 server=$!
 for _ in $(seq 50); do grep -q serving "$work/serve.log" && break; sleep 0.1; done
@@ -62,14 +67,25 @@ echo "load average at the start: $(cut -d' ' -f1-3 /proc/loadavg) on $(nproc) co
 "$BUILD/app/topple" --data-dir "$work/warm" --frames 1 >/dev/null 2>&1 || true
 # The sides take turns (measure.mjs runs the native game before each visit), so that both meet the
 # same load of a shared machine.
-node "$TESTS/measure.mjs" start "$url" "$RUNS" \
+pages=$url
+[ -n "${WEB_BEFORE:-}" ] && pages="${url%/*}/before/topple.html,$url"
+node "$TESTS/measure.mjs" start "$pages" "$RUNS" \
   "$BUILD/tools/runstat/runstat" "$BUILD/app/topple" --data-dir "$work/start{i}" --size 1280x720 --frames 1 >"$work/start"
 sed -n 's/^native_ms //p' "$work/start" >"$work/native_start"
-sed -n 's/^start_ms //p' "$work/start" >"$work/web_start"
+if [ -n "${WEB_BEFORE:-}" ]; then
+  sed -n 's/^start_ms //p' "$work/start" >"$work/before_start"
+  sed -n 's/^start_ms_1 //p' "$work/start" >"$work/web_start"
+  bs=$(median <"$work/before_start")
+else
+  sed -n 's/^start_ms //p' "$work/start" >"$work/web_start"
+fi
 ns=$(median <"$work/native_start"); ws=$(median <"$work/web_start"); r=$(ratio "$ws" "$ns")
 echo
 echo "1. first drawn menu frame (median of $RUNS): browser $ws ms, native $ns ms, ratio $r (target <= 1.5): $(met "$r" 1.5)"
 echo "   browser runs: $(tr '\n' ' ' <"$work/web_start")ms; native: $(tr '\n' ' ' <"$work/native_start")ms"
+if [ -n "${WEB_BEFORE:-}" ]; then
+  echo "   the page before ($WEB_BEFORE), in the same runs: $bs ms, ratio $(ratio "$bs" "$ns"); runs: $(tr '\n' ' ' <"$work/before_start")ms"
+fi
 node "$TESTS/measure.mjs" start "${url%/*}/floor.html" "$RUNS" \
   "$BUILD/tools/runstat/runstat" "$BUILD/app/topple" --data-dir "$work/floor{i}" --size 1280x720 --frames 1 >"$work/floor"
 sed -n 's/^native_ms //p' "$work/floor" >"$work/native_floor"

@@ -13,6 +13,9 @@ function(topple_web_page target)
     -sALLOW_MEMORY_GROWTH=1
     # SDL's GLES2 renderer on WebGL, 2 where the browser has it.
     -sMAX_WEBGL_VERSION=2
+    # No WebGL extension turned on at the context's making (emscripten turns on every one the
+    # browser has, each a call into the GPU process): SDL's renderer uses none.
+    -sGL_SUPPORT_AUTOMATIC_ENABLE_EXTENSIONS=0
     -sENVIRONMENT=web
     # The page's functions that SDL's own script calls (emscripten adds them for its SDL2 port
     # only); a file, since CMake would escape their "$" on the command line.

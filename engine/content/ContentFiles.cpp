@@ -3,8 +3,11 @@
 #include "engine/content/ContentLimits.h"
 #include "engine/content/ContentPaths.h"
 #include <algorithm>
+#include <cerrno>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine
 {
@@ -13,31 +16,54 @@ namespace fs = std::filesystem;
 
 ContentFiles::ContentFiles(std::string contentDir) : m_dir(std::move(contentDir)) {}
 
-static void ParseInto(const std::string& path, ContentFile& file)
+/// The whole file as text, read with one open, one status, reads and one close: a stream's
+/// seeks, syncs and size look-up were each another call into the page's file system on the web.
+static bool ReadWhole(const std::string& path, std::string& text, ContentFile& file)
 {
-    std::error_code ec;
-    uintmax_t size = std::filesystem::file_size(path, ec);
-    if (ec)
+    int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
     {
         file.error = "cannot read the file";
-        return;
+        return false;
     }
-    if (size > kMaxContentFileBytes)
+    struct stat st{};
+    bool ok = ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode);
+    uintmax_t size = ok ? static_cast<uintmax_t>(st.st_size) : 0;
+    if (ok && size > kMaxContentFileBytes)
     {
         file.error = "the file has " + std::to_string(size) + " bytes; a content file may have at most " +
                      std::to_string(kMaxContentFileBytes);
-        return;
+        ::close(fd);
+        return false;
     }
-    std::ifstream in(path, std::ios::binary);
-    std::string text(static_cast<size_t>(size), '\0');
-    if (!in || !in.read(text.data(), static_cast<std::streamsize>(size)))
+    if (ok)
     {
-        file.error = "cannot read the file";
-        return;
+        text.assign(static_cast<size_t>(size), '\0');
+        size_t done = 0;
+        while (ok && done < text.size())
+        {
+            ssize_t n = ::read(fd, text.data() + done, text.size() - done);
+            if (n < 0 && errno == EINTR)
+                continue;
+            ok = n > 0;
+            if (ok)
+                done += static_cast<size_t>(n);
+        }
     }
+    ::close(fd);
+    if (!ok)
+        file.error = "cannot read the file";
+    return ok;
+}
+
+static void ParseInto(const std::string& path, ContentFile& file)
+{
+    std::string text;
+    if (!ReadWhole(path, text, file))
+        return;
     file.bytes = text.size();
     // Designers may leave // and /* */ comments in content files.
-    file.parsed = ParseContentJson(text, file.json, file.error);
+    file.parsed = ParseContentJson(text, file.json, file.error, &file.names);
     // The version is the file's, not part of what it builds: the loader reads it from here.
     if (file.parsed && file.json.is_object())
         if (auto format = file.json.find("format"); format != file.json.end())

@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/content/ContentJson.h"
 #include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -14,6 +15,7 @@ struct ContentFile
     bool found = false;  ///< the file exists inside the content folder
     bool parsed = false; ///< and holds valid JSON
     nlohmann::json json;
+    ContentNames names; ///< the files `json` includes or instantiates, noted by the parse
     size_t bytes = 0;  ///< the file's length, when read
     std::string error; ///< when not parsed: "no file ...", "bad JSON: ... at line L, column C ..." or
                        ///< what limit of ContentLimits.h the file passes

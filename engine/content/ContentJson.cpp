@@ -46,7 +46,7 @@ struct CountingIterator
 class LimitedDom final : public nlohmann::json_sax<json>
 {
 public:
-    explicit LimitedDom(json& root) : m_root(root) {}
+    LimitedDom(json& root, ContentNames* names) : m_root(root), m_names(names) {}
     std::string refusal; ///< why a value was refused; empty for a syntax error
 
     bool null() override { return Put(nullptr); }
@@ -76,6 +76,10 @@ public:
     {
         if (value.size() > kMaxContentStringBytes)
             return Refuse(TooLong("a string"));
+        // A member's value (not an array's element) under one of the keys that name files.
+        if (m_named && !m_open.empty() && m_open.back()->is_object())
+            m_named->push_back(value);
+        m_named = nullptr;
         return Put(std::move(value));
     }
     bool binary(binary_t&) override { return Refuse("binary values are not JSON"); }
@@ -85,6 +89,7 @@ public:
         if (value.size() > kMaxContentStringBytes)
             return Refuse(TooLong("a key"));
         m_member = &(*m_open.back())[value];
+        m_named = NamesFor(value);
         return true;
     }
     bool end_object() override { return Close(); }
@@ -101,6 +106,18 @@ private:
     static std::string TooLong(const char* what)
     {
         return std::string(what) + " longer than " + std::to_string(kMaxContentStringBytes) + " bytes";
+    }
+    std::vector<std::string>* NamesFor(const std::string& key) const
+    {
+        if (!m_names)
+            return nullptr;
+        if (key == "include")
+            return &m_names->includes;
+        if (key == "includeFolder")
+            return &m_names->folders;
+        if (key == "template")
+            return &m_names->templates;
+        return nullptr;
     }
     bool Refuse(std::string why)
     {
@@ -126,6 +143,7 @@ private:
     bool Put(json value) { return Insert(std::move(value)) != nullptr; }
     bool Open(json&& empty)
     {
+        m_named = nullptr;
         if (m_open.size() >= kMaxContentJsonDepth)
             return Refuse("arrays and objects nested more than " + std::to_string(kMaxContentJsonDepth) +
                           " deep");
@@ -134,6 +152,7 @@ private:
     }
     bool Close()
     {
+        m_named = nullptr;
         m_open.pop_back();
         return true;
     }
@@ -141,6 +160,8 @@ private:
     json& m_root;
     std::vector<json*> m_open;
     json* m_member = nullptr;
+    ContentNames* m_names;
+    std::vector<std::string>* m_named = nullptr; ///< where the current member's string goes, if named
     std::string m_syntax;
 };
 
@@ -157,11 +178,11 @@ std::string PlaceOf(std::string_view text, size_t end)
 }
 } // namespace
 
-bool ParseContentJson(std::string_view text, json& out, std::string& error)
+bool ParseContentJson(std::string_view text, json& out, std::string& error, ContentNames* names)
 {
     out = json();
     json built;
-    LimitedDom dom(built);
+    LimitedDom dom(built, names);
     const char* reached = text.data();
     CountingIterator first{text.data(), &reached}, last{text.data() + text.size(), &reached};
     bool ok = false;

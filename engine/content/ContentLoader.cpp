@@ -10,35 +10,18 @@
 namespace engine
 {
 
-/// Adds the files that `j` includes or instantiates, at any depth of its tree, and the files of the
-/// folders it includes. A walk with a list of its own, not recursion: the preload thread's stack is
-/// no limit on a file's depth.
-static void FindNamedFiles(const nlohmann::json& j, ContentFiles& files, std::vector<std::string>& out)
+/// Adds the files that a file includes or instantiates, at any depth of its tree (as its parse
+/// noted them), and the files of the folders it includes.
+static void AddNamedFiles(const ContentFile& file, ContentFiles& files, std::vector<std::string>& out)
 {
     std::vector<std::string> listed;
     std::string why;
-    std::vector<const nlohmann::json*> todo{&j};
-    while (!todo.empty())
-    {
-        const nlohmann::json& v = *todo.back();
-        todo.pop_back();
-        if (v.is_object())
-        {
-            auto include = v.find("include");
-            if (include != v.end() && include->is_string())
-                out.push_back(include->get<std::string>());
-            auto folder = v.find("includeFolder");
-            if (folder != v.end() && folder->is_string() &&
-                files.ListFolder(folder->get<std::string>(), listed, why))
-                out.insert(out.end(), listed.begin(), listed.end());
-            auto instance = v.find("template");
-            if (instance != v.end() && instance->is_string())
-                out.push_back("templates/" + instance->get<std::string>() + ".json");
-        }
-        if (v.is_structured())
-            for (const auto& value : v)
-                todo.push_back(&value);
-    }
+    out.insert(out.end(), file.names.includes.begin(), file.names.includes.end());
+    for (const std::string& folder : file.names.folders)
+        if (files.ListFolder(folder, listed, why))
+            out.insert(out.end(), listed.begin(), listed.end());
+    for (const std::string& name : file.names.templates)
+        out.push_back("templates/" + name + ".json");
 }
 
 void ContentLibrary::Preload(const std::string& sceneName)
@@ -56,7 +39,7 @@ void ContentLibrary::Preload(const std::string& sceneName)
             if (!file.parsed)
                 continue;
             named.clear();
-            FindNamedFiles(file.json, m_files, named);
+            AddNamedFiles(file, m_files, named);
             for (std::string& next : named)
                 if (seen.insert(next).second)
                     todo.push_back(std::move(next));

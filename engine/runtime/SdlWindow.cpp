@@ -55,8 +55,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(int width, int height, const std::str
     if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w > 0 && desktop.h > 0)
         LimitSoftwareGlThreads(static_cast<uint64_t>(desktop.w) * static_cast<uint64_t>(desktop.h));
     auto context = std::make_shared<SdlContext>();
-    context->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                                       height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#ifdef __EMSCRIPTEN__
+    // The page's renderer is always SDL's GLES2 one on WebGL: a window made for GL from the start
+    // saves SDL taking it down and making it again when the renderer comes.
+    flags |= SDL_WINDOW_OPENGL;
+#endif
+    context->window =
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!context->window)
     {
         Log::Line(std::string("no window: ") + SDL_GetError());

@@ -1,7 +1,8 @@
 // The web game's speed in headless Chromium (software GL), for tools/measure-web.sh, which puts the
 // figures beside the native game's. Prints one "name value" line per figure.
-//   node measure.mjs start URL RUNS [CMD ARGS...]
-//                                         navigation to the first drawn menu frame (ms), RUNS times,
+//   node measure.mjs start URL[,URL...] RUNS [CMD ARGS...]
+//                                         navigation to the first drawn menu frame (ms), RUNS times
+//                                         (several pages take turns in each run, after CMD),
 //                                         each a first visit (a fresh context: no cache, no worker) in
 //                                         a browser already running, as a player's is (one visit
 //                                         before them is not counted); CMD (runstat and the native
@@ -66,16 +67,22 @@ async function start(url, runs, command) {
         if (!ms) throw new Error(`${command.join(" ")} failed: ${run.stderr}`);
         console.log(`native_ms ${ms[1]}`);
       }
-      const { context, page } = await freshPage(browser);
-      const errors = [];
-      failOn(page, errors);
-      const drawn = consoleLine(page, (t) => t === kFirstFrame, "first frame");
-      const t0 = performance.now();
-      await page.goto(url);
-      await drawn;
-      if (i > 0) console.log(`start_ms ${(performance.now() - t0).toFixed(1)}`);
-      if (errors.length) throw new Error(errors.join("\n"));
-      await context.close();
+      // Several pages (URLs joined by ",") take turns within each run, which one goes first
+      // turning too, so that none always follows the native game: start_ms_1 is the second's.
+      const pages = url.split(",").map((one, k) => [k, one]);
+      for (let r = 0; r < i % pages.length; r++) pages.push(pages.shift());
+      for (const [k, one] of pages) {
+        const { context, page } = await freshPage(browser);
+        const errors = [];
+        failOn(page, errors);
+        const drawn = consoleLine(page, (t) => t === kFirstFrame, "first frame");
+        const t0 = performance.now();
+        await page.goto(one);
+        await drawn;
+        if (i > 0) console.log(`start_ms${k ? `_${k}` : ""} ${(performance.now() - t0).toFixed(1)}`);
+        if (errors.length) throw new Error(errors.join("\n"));
+        await context.close();
+      }
     }
   } finally {
     await browser.close();
@@ -165,13 +172,15 @@ async function idle(url, warmupS, windowS) {
 
 // The start-up's steps: a function's name as the profile gives it (mangled C++ names hold these).
 const kSteps = [
-  ["main", "__main_argc_argv"],
+  // The page's script calls the code's main through this wrapper (the code's own "main" or
+  // "__main_argc_argv" is too short a name to look for).
+  ["main", "Module._main"],
   ["the store's opening", "engine::SqlitePrefStore::Open("],
   ["  its check against the backup", "engine::SqlitePrefStore::CheckAgainstBackup("],
   ["the preload (scene files read and parsed)", "engine::ContentLibrary::Preload("],
   ["building the scene", "engine::Engine::LoadScene("],
   ["the renderer and the first sprites", "::Prepare(engine::Scene"],
-  ["  the renderer", "engine::SdlWindow::CreateRenderer("],
+  ["  the renderer", "SDL_CreateRenderer"],
   ["the audio system", "engine::AudioSystem::CreateSdl("],
   ["the window", "engine::SdlWindow::Open("],
   ["the first frame", "app::GameLoop::Step("],
@@ -220,7 +229,7 @@ function summarise(profile) {
         if (fn.includes(step) && !seen.has(step)) {
           seen.add(step);
           within.set(step, within.get(step) + dt);
-          if (step === "__main_argc_argv" && firstMain === null) firstMain = (t - profile.startTime) / 1000;
+          if (step === "Module._main" && firstMain === null) firstMain = (t - profile.startTime) / 1000;
         }
     }
   }

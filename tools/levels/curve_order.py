@@ -7,9 +7,11 @@ difficulty curve with breathers, and moves them there.
   python3 tools/levels/curve_order.py breakable --apply   write it: impact_order.json, the level
                                                           files, the stored plays, the grades
 
-The curve: the levels sorted by their difficulty (docs/levels.md: shots + 3 x (1 - progress)),
-every fifth file number (15, 20, ... 55) a breather: a level about BREATHER_DROP places easier
-than the levels around it. Then, walking the files in order, a level that does not fit its file
+The curve: the levels sorted by their difficulty (docs/levels.md: shots + 3 x (1 - progress)).
+Every fifth file number (15, 20, ... 55) is a breather; the breathers are taken first, evenly
+spread over the easiest BREATHER_SHARE of the levels and in that order, so a late breather is
+still clearly easier than the levels it follows; the other files take the rest, easiest first.
+Then, walking the files in order, a level that does not fit its file
 is swapped with the nearest later one that does: three stars must stay within reach with the balls
 the file gives (shots <= balls // 2), and a level that some first shots win at once (wins above 0)
 goes only to a breather or among the chapter's first generated files (up to EARLY).
@@ -34,7 +36,7 @@ ROOT = grade_table.ROOT
 LAST = 60
 EARLY = 20
 BREATHER_EVERY = 5
-BREATHER_DROP = 8
+BREATHER_SHARE = 0.35
 KEYS = {"breakable": "BreakableLevel", "chrismas": "ChrismasLevel"}
 
 
@@ -49,9 +51,12 @@ def three_stars(shots, number):
     return shots <= balls(number) // 2
 
 
+def is_breather(number):
+    return number % BREATHER_EVERY == 0 and number < LAST
+
+
 def fits(g, number):
-    breather = number % BREATHER_EVERY == 0 and number < LAST
-    return three_stars(g["shots"], number) and (g["firstwins"] == 0 or breather or number <= EARLY)
+    return three_stars(g["shots"], number) and (g["firstwins"] == 0 or is_breather(number) or number <= EARLY)
 
 
 def plan(chapter, grades, placed):
@@ -60,16 +65,11 @@ def plan(chapter, grades, placed):
     files = list(range(first, LAST + 1))
     by_recipe = {placed.get(n, n): grades[(chapter, n)][0] for n in files}
     levels = sorted(by_recipe, key=lambda r: (grade_table.difficulty(by_recipe[r]), r))
-    # Each file's place on the curve: the main files one after another, a breather as far back as
-    # BREATHER_DROP main files; the levels, easiest first, go to the places, lowest first.
-    place, main = {}, 0
-    for n in files:
-        if n % BREATHER_EVERY == 0 and n < LAST:
-            place[n] = main - BREATHER_DROP - 0.5
-        else:
-            place[n] = main
-            main += 1
-    new = dict(zip(sorted(files, key=lambda n: (place[n], n)), levels))
+    breathers = [n for n in files if is_breather(n)]
+    picked = [levels[int(k * BREATHER_SHARE * len(levels) / len(breathers))] for k in range(len(breathers))]
+    rest = iter(r for r in levels if r not in picked)
+    easier = iter(picked)
+    new = {n: next(easier) if is_breather(n) else next(rest) for n in files}
     for i, n in enumerate(files):
         if fits(by_recipe[new[n]], n):
             continue
@@ -162,7 +162,7 @@ def main():
     for n, r in sorted(new.items()):
         g, was = by_recipe[r], where[r]
         change = "" if balls(was) == balls(n) else f"  {balls(was)} -> {balls(n)}: graded again"
-        mark = "  breather" if n % BREATHER_EVERY == 0 and n < LAST else ""
+        mark = "  breather" if is_breather(n) else ""
         print(f"{n:4}  {r:6}  {was:3}  {g['shots']:5}  {grade_table.difficulty(g):10.2f}  {balls(n):5}{mark}{change}")
     print("mean difficulty per block of ten, before:", blocks(a.chapter, diff))
     print("                                   after:", blocks(a.chapter, after))

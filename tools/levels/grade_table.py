@@ -227,6 +227,10 @@ def document(grades, notes):
         "level number with the running mean of five levels; a ringed level is won by most of the",
         "first-shot grid (wins above 0.5), which past a chapter's tenth level it should not be.",
         "",
+        "The generated levels of Breakable (12-60) and Chrismas (13-60) stand in the order of these",
+        "grades: `python3 tools/levels/curve_order.py breakable|chrismas [--apply]` sorts them into a",
+        "rising curve with a breather at every fifth level and moves them (DEVELOPERS.md).",
+        "",
     ]
     if notes:
         doc += ["Grading time: " + "; ".join(n[2:] for n in notes) + ".", ""]

@@ -11,9 +11,14 @@ swinging, bobbing or circling shelf, an enemy bottle, the boulder, the big ball,
     python3 tools/levels/impact.py                      # write every level file
     python3 tools/levels/impact.py --chapter chrismas --only 20 21
 
-The seed of a level is its entry in impact_seeds.json (default 1): change it to lay the same
-recipe out again when the solver finds a layout unwinnable or too easy (`--only N --seed S` tries
-one without saving it).
+A recipe is known by its number in RECIPES (the file number it was first written at); which
+recipe each level file holds is impact_order.json ({"chapter": {"file number": recipe number}},
+written by tools/levels/curve_order.py, which orders the levels by their grades; a file number
+not in it holds its own recipe). The recipe number, not the file number, names the random source,
+so a recipe moved to another file is laid out the same. The seed of a recipe is its entry in
+impact_seeds.json (default 1): change it to lay the same recipe out again when the solver finds a
+layout unwinnable or too easy (`--only N --seed S` tries file N's recipe with seed S without
+saving it).
 """
 import argparse
 import json
@@ -53,11 +58,11 @@ def r2(v):
 
 
 class Level:
-    def __init__(self, chapter, number, seed):
+    def __init__(self, chapter, number, recipe, seed):
         self.ch = CHAPTERS[chapter]
         self.chapter = chapter
         self.number = number
-        self.rng = random.Random('%s-%d-%d' % (chapter, number, seed))
+        self.rng = random.Random('%s-%d-%d' % (chapter, recipe, seed))
         self.children = []
         self.counts = {}
         self.colour = self.rng.randrange(len(self.ch['bottles']))
@@ -458,9 +463,9 @@ PIECES = {
     'bigball': (p_bigball, 3.4, 3.6), 'impulse': (p_impulse_tnt, 2.6, 3.8),
 }
 
-# The recipes, level by level (file number: pieces left to right, '!' makes a piece harder).
-# Each mechanic first alone (with plain shelves), then in pairs, then in threes; breathers (one
-# plain piece pair) follow the hard levels.
+# The recipes (recipe number: pieces left to right, '!' makes a piece harder), as first written:
+# each mechanic first alone (with plain shelves), then in pairs, then in threes, with plain piece
+# pairs between. The files hold them in the order of impact_order.json.
 RECIPES = {
     'breakable': {
         12: 'shelf ground', 13: 'glass shelf', 14: 'crates shelf', 15: 'bridge ground',
@@ -495,20 +500,32 @@ RECIPES = {
     },
 }
 
-# Seeds that differ from 1 (tools/levels/impact_seeds.json, {"chapter": {"number": seed}}): a
-# layout the solver could not win well with the level's balls was laid out again.
+# Seeds that differ from 1 (tools/levels/impact_seeds.json, {"chapter": {"recipe number": seed}}):
+# a layout the solver could not win well with the level's balls was laid out again.
 SEEDS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'impact_seeds.json')
+ORDER_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), 'impact_order.json')
+
+
+def numbered(path):
+    """A {"chapter": {"number": value}} file as {chapter: {int: value}}; {} when there is none."""
+    if not os.path.exists(path):
+        return {}
+    return {c: {int(k): v for k, v in d.items()} for c, d in json.load(open(path)).items()}
 
 
 def seeds():
-    if not os.path.exists(SEEDS_FILE):
-        return {}
-    return {c: {int(k): v for k, v in d.items()} for c, d in json.load(open(SEEDS_FILE)).items()}
+    return numbered(SEEDS_FILE)
+
+
+def order():
+    return numbered(ORDER_FILE)
 
 
 def build(chapter, number, seed=None):
-    L = Level(chapter, number, seed if seed is not None else seeds().get(chapter, {}).get(number, 1))
-    recipe = RECIPES[chapter][number].split()
+    """The level of file `number`: the recipe impact_order.json puts there, laid out with its seed."""
+    which = order().get(chapter, {}).get(number, number)
+    L = Level(chapter, number, which, seed if seed is not None else seeds().get(chapter, {}).get(which, 1))
+    recipe = RECIPES[chapter][which].split()
     parts = [(p.rstrip('!'), p.endswith('!')) for p in recipe]
     mins = [PIECES[k][1] for k, _ in parts]
     maxs = [PIECES[k][2] for k, _ in parts]
@@ -574,6 +591,12 @@ def main():
     ap.add_argument('--seed', type=int, help='lay the --only levels out with this seed (not saved)')
     a = ap.parse_args()
     written = []
+    for chapter, placed in order().items():
+        files = sorted(RECIPES[chapter])
+        held = [placed.get(n, n) for n in files]
+        if sorted(held) != files:
+            sys.exit('impact: %s puts the %s recipes %s in its files, not each once' % (
+                os.path.basename(ORDER_FILE), chapter, held))
     for chapter in ([a.chapter] if a.chapter else sorted(CHAPTERS)):
         for number in sorted(RECIPES[chapter]):
             if a.only and number not in a.only:

@@ -2,8 +2,9 @@
 """Writes the main chapter's levels 13 to 120 (content/levels/jungle/13.json ... 120.json).
 
 Each level is put together from pieces (a shelf, a perch, a glass case, a crate pile, a plank
-bridge, a TNT shelf, a button vault, a chain, a balloon, the moving shelves, the boulder ...),
-placed side by side between x = 5 and x = 18 with parameters drawn from a random generator
+bridge, a TNT shelf, a button vault, a chain, a balloon, the moving shelves, the boulder, the
+split ball's ladders and spread shelves ...), placed side by side between x = 5 and x = 18 with
+parameters drawn from a random generator
 seeded by the level number, so the same script always writes the same files. The plan below
 says which pieces each level gets: a mechanic comes first alone, then with the others, and the
 pieces grow harder (higher, farther, guarded) through the chapter, easier after a hard run.

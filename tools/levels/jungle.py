@@ -510,7 +510,8 @@ def spread_layouts(throw):
 def split_spread(L, x0, d):
     """Three shelves set far apart, low and near, in the middle, high and far, one bottle at the far
     end of each, on the paths of one split throw: its three pieces take a shelf each, where a
-    single ball takes one."""
+    single ball takes one. The low shelf may stand nearer than x = 5: the lowest piece comes down
+    soon."""
     rng = L.rng
     L.mechanics.add("split")
     throws = json.load(open(SPLIT_THROWS))

@@ -2,8 +2,9 @@
 """Writes the main chapter's levels 13 to 120 (content/levels/jungle/13.json ... 120.json).
 
 Each level is put together from pieces (a shelf, a perch, a glass case, a crate pile, a plank
-bridge, a TNT shelf, a button vault, a chain, a balloon, the moving shelves, the boulder ...),
-placed side by side between x = 5 and x = 18 with parameters drawn from a random generator
+bridge, a TNT shelf, a button vault, a chain, a balloon, the moving shelves, the boulder, the
+split ball's ladders and spread shelves ...), placed side by side between x = 5 and x = 18 with
+parameters drawn from a random generator
 seeded by the level number, so the same script always writes the same files. The plan below
 says which pieces each level gets: a mechanic comes first alone, then with the others, and the
 pieces grow harder (higher, farther, guarded) through the chapter, easier after a hard run.
@@ -450,6 +451,77 @@ def split_crates(L, x0, d):
     return 4.8
 
 
+# The split throws (tools/levels/split_throws.json): grid shots of the solver's first turn, split
+# `split` frames after the release, with the paths their three pieces took in the game (lowest
+# first) and the marks along each path where a bottle at the far end of a shelf, hit by that
+# piece alone, came down ([x, y, h]: the piece's centre h above the shelf). They were read off a
+# trace of the pieces' positions in every physics step, taken once with the game of the day.
+SPLIT_THROWS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "split_throws.json")
+SHELF_LEFT, SHELF_RIGHT = 3.5, 0.5  # a shelf's reach from its bottle: 1.5 off its centre
+
+
+def spread_boxes(mark):
+    """The shelf and the bottle a mark stands for, as boxes (x0, y0, x1, y1)."""
+    x, y, h = mark
+    s = y - h
+    return [(x - SHELF_LEFT, s - 2 * PLATFORM_T, x + SHELF_RIGHT, s), (x - 0.22, s, x + 0.22, s + 1.3)]
+
+
+def boxes_meet(a, b, margin=0.4):
+    return not (a[2] + margin < b[0] or b[2] + margin < a[0] or a[3] + margin < b[1] or b[3] + margin < a[1])
+
+
+def path_blocked(path, to_x, boxes):
+    """Whether a piece on `path` meets one of `boxes` before it gets to x = to_x."""
+    for x, y in path:
+        if x >= to_x - 0.25:
+            return False
+        if any(b[0] - 0.3 <= x <= b[2] + 0.3 and b[1] - 0.3 <= y <= b[3] + 0.3 for b in boxes):
+            return True
+    return True
+
+
+def spread_layouts(throw):
+    """Every choice of one mark per piece whose shelves keep apart, whose pieces each fly clear of
+    the other shelves to their own bottle, and whose bottles fall clear of the shelves below."""
+    paths, marks = throw["paths"], throw["marks"]
+    out = []
+    for a in marks[0]:
+        for b in marks[1]:
+            for c in marks[2]:
+                picked = [a, b, c]
+                boxes = [spread_boxes(m) for m in picked]
+                if any(boxes_meet(p, q) for i in range(3) for j in range(i) for p in boxes[i] for q in boxes[j]):
+                    continue
+                ok = True
+                for i in range(3):
+                    others = [box for j in range(3) if j != i for box in boxes[j]]
+                    x, s = picked[i][0], picked[i][1] - picked[i][2]
+                    below = [boxes[j][0] for j in range(3) if j != i]
+                    if path_blocked(paths[i], x, others) or any(
+                            b[3] < s and b[2] > x + 0.2 and b[0] < x + 1.8 for b in below):
+                        ok = False
+                        break
+                if ok:
+                    out.append(picked)
+    return out
+
+
+def split_spread(L, x0, d):
+    """Three shelves set far apart, low and near, in the middle, high and far, one bottle at the far
+    end of each, on the paths of one split throw: its three pieces take a shelf each, where a
+    single ball takes one. The low shelf may stand nearer than x = 5: the lowest piece comes down
+    soon."""
+    rng = L.rng
+    L.mechanics.add("split")
+    throws = json.load(open(SPLIT_THROWS))
+    throw = throws[rng.choice(sorted(throws))]
+    for x, y, h in rng.choice(spread_layouts(throw)):
+        s = L.platform(x - 1.5, r2(y - h - PLATFORM_T))
+        L.bottle(x, s)
+    return X_MAX - X_MIN
+
+
 PIECES = {
     "shelf": shelf, "perch": perch, "high": high_perch, "glass": glass_case, "crates": crate_pile,
     "planks": plank_bridge, "tnt": tnt_shelf, "tntg": lambda L, x, d: tnt_shelf(L, x, d, True),
@@ -458,6 +530,7 @@ PIECES = {
     "bob": bobbing, "circle": circling, "boulder": boulder, "bigball": big_ball_drop,
     "impulse": impulse_tnt, "enemy": enemy_shelf, "ladder": split_ladder, "fan": split_fan,
     "gallery": split_gallery, "stack": split_crates, "impulseb": impulse_button,
+    "spread": split_spread,
 }
 
 # The room each piece takes along x (its widest draw).
@@ -466,6 +539,7 @@ WIDTH = {
     "tntg": 4.0, "vault": 4.4, "trap": 2.8, "bperch": 0.8, "chain": 4.0, "balloon": 1.0, "drift": 1.0,
     "swing": 4.2, "bob": 1.2, "circle": 5.2, "boulder": 4.0, "bigball": 6.2, "impulse": 4.0,
     "enemy": 4.0, "ladder": 5.6, "fan": 6.4, "gallery": 5.0, "stack": 4.8, "impulseb": 4.4,
+    "spread": X_MAX - X_MIN,
 }
 
 # Scenery that a level may add: the river under the bridges, fog drifting over the jungle.
@@ -570,6 +644,10 @@ def build_plan():
     }
     for n, (pieces, fog) in split_levels.items():
         plan(n, pieces, 0.6, (fog,) if fog else (), "Shelves one above the other: split the ball.")
+    # Of those, the ones that give two or three balls (won within three stars by one shot only):
+    # three shelves far apart, one for each piece of the split.
+    for n, fog in ((86, ""), (88, ""), (89, "fog"), (90, ""), (91, ""), (93, ""), (94, "fog"), (95, "")):
+        plan(n, ["spread"], 0.6, (fog,) if fog else (), "Three shelves far apart: split the ball, a piece for each.")
     # 101-120: five balls, the mechanics together, the hardest, with breathers.
     plan(101, ["glass", "chain"], 0.8, (), "Glass and a chain.")
     plan(102, ["tntg", "perch"], 0.8, (), "A guarded TNT and a pillar.")

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Replays every stored level play (tests/levels/<chapter>/NN.txt) and a walk through the menu
 # with two builds of the game and compares their traces byte for byte: the proof that a change
-# meant to leave behaviour alone did. Prints each play that differs and a count.
+# meant to leave behaviour alone did. Both play the content of SOURCE_TREE (default: this one).
+# Prints each play that differs and a count.
 #   tools/compare-traces.sh OLD_TOPPLE NEW_TOPPLE [SOURCE_TREE]
 set -euo pipefail
 OLD=$(realpath "$1")
@@ -18,7 +19,7 @@ run() { # BINARY DIR PLAY
   "$bin" --data-dir "$dir" prefs set CurrentActiveChapter "$chapter" >/dev/null
   "$bin" --data-dir "$dir" prefs set "$key" "$index" >/dev/null
   "$bin" --headless --frames "$frames" --scene Main --script "$file" --trace "$dir/trace.jsonl" \
-    --data-dir "$dir" >/dev/null 2>&1 || true
+    --data-dir "$dir" --content-dir "$SRC/content" >/dev/null 2>&1 || true
 }
 compare() { # PLAY
   local file=$1 name
@@ -29,12 +30,13 @@ compare() { # PLAY
   rm -rf "$work/old-$name" "$work/new-$name"
 }
 export -f run compare
-export OLD NEW work
+export OLD NEW SRC work
 
 results=$(ls "$SRC"/tests/levels/*/*.txt | xargs -P "$(nproc)" -I{} bash -c 'compare {}')
 # The menu: its first 600 frames with the taps of a new player (no script: the idle menu).
 for bin in OLD NEW; do
-  "${!bin}" --headless --frames 600 --scene MainMenu --trace "$work/menu-$bin.jsonl" --data-dir "$work/menu-$bin" >/dev/null 2>&1 || true
+  "${!bin}" --headless --frames 600 --scene MainMenu --trace "$work/menu-$bin.jsonl" --data-dir "$work/menu-$bin" \
+    --content-dir "$SRC/content" >/dev/null 2>&1 || true
 done
 if cmp -s "$work/menu-OLD.jsonl" "$work/menu-NEW.jsonl"; then results+=$'\nsame menu'; else results+=$'\nDIFFERS menu'; fi
 echo "$results" | grep -v '^same ' || true

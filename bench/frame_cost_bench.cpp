@@ -23,6 +23,7 @@
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
 #include "engine/runtime/ContentInstall.h"
+#include "game/progress/StoreBinding.h"
 #include <benchmark/benchmark.h>
 #include <box2d/box2d.h>
 #include <memory>
@@ -47,6 +48,7 @@ struct Game
 {
     std::unique_ptr<engine::ContentLibrary> content;
     std::unique_ptr<engine::Engine> engine;
+    std::unique_ptr<game::StoreBinding> store;
 };
 
 Game StartLevel1()
@@ -62,6 +64,7 @@ Game StartLevel1()
     Game g;
     g.content = std::make_unique<engine::ContentLibrary>(TOPPLE_SOURCE_DIR "/content");
     g.engine = std::make_unique<engine::Engine>(engine::EngineServices{});
+    g.store = std::make_unique<game::StoreBinding>(g.engine->GetPrefs());
     engine::InstallContent(*g.content, *g.engine);
     g.engine->GetPrefs().SetString("CurrentActiveChapter", "Jungle");
     g.engine->GetPrefs().SetInt("Level", 0);

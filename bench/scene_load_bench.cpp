@@ -9,6 +9,7 @@
 #include "game/GameTypes.h"
 #include "game/menu/MenuPages.h"
 #include "engine/runtime/ContentInstall.h"
+#include "game/progress/StoreBinding.h"
 #include <benchmark/benchmark.h>
 
 static void Setup()
@@ -30,6 +31,7 @@ static void BM_LoadMainCold(benchmark::State& state)
     {
         engine::ContentLibrary content(TOPPLE_SOURCE_DIR "/content");
         engine::Engine e({});
+        game::StoreBinding store(e.GetPrefs());
         engine::InstallContent(content, e);
         e.LoadScene("Main");
         benchmark::DoNotOptimize(e.GetScene().GetObjects().size());
@@ -44,6 +46,7 @@ static void BM_ReloadMain(benchmark::State& state)
     Setup();
     engine::ContentLibrary content(TOPPLE_SOURCE_DIR "/content");
     engine::Engine e({});
+    game::StoreBinding store(e.GetPrefs());
     engine::InstallContent(content, e);
     e.LoadScene("Main");
     size_t objects = e.GetScene().GetObjects().size();
@@ -64,6 +67,7 @@ static void BM_LoadMenuCold(benchmark::State& state)
     {
         engine::ContentLibrary content(TOPPLE_SOURCE_DIR "/content");
         engine::Engine e({});
+        game::StoreBinding store(e.GetPrefs());
         engine::InstallContent(content, e);
         game::MenuPages::ForgetVisits();
         e.LoadScene("MainMenu");
@@ -79,6 +83,7 @@ static void BM_ReturnToMenu(benchmark::State& state)
     Setup();
     engine::ContentLibrary content(TOPPLE_SOURCE_DIR "/content");
     engine::Engine e({});
+    game::StoreBinding store(e.GetPrefs());
     engine::InstallContent(content, e);
     e.LoadScene("MainMenu");
     e.RunFrame(1.0f / 60.0f);

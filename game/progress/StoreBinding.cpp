@@ -1,5 +1,6 @@
 #include "game/progress/StoreBinding.h"
 #include "engine/core/Log.h"
+#include <cstdio>
 #include <cstdlib>
 
 namespace game
@@ -19,7 +20,10 @@ engine::IPrefStore& StoreBinding::Current()
 {
     if (!g_store)
     {
-        engine::Log::Line("the progress store was used before one was bound (StoreBinding)");
+        // Also straight to stderr: a quiet log (tests, benchmarks) would hide why the run ends.
+        const char* why = "the progress store was used before one was bound (StoreBinding)";
+        engine::Log::Line(why);
+        std::fprintf(stderr, "%s\n", why);
         std::abort();
     }
     return *g_store;

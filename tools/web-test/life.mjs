@@ -39,6 +39,8 @@ try {
   await page.setViewport(PHONE);
   const game = await openGame(page, url);
   const audioState = () => page.evaluate(() => Module.SDL2.audioContext.state);
+  // The audio device opens in a frame after the first one drawn: wait for it.
+  await page.waitForFunction(() => Module.SDL2 && Module.SDL2.audioContext, { timeout: 10000 });
   if ((await audioState()) !== "suspended") throw new Error(`sound before any gesture: ${await audioState()}`);
   await sleep(1000);
   await tapUntil(game, PHONE, "click on the Jungle card", 240, 376, { ev: "click", path: "Canvas/Strip/Pages/Home/Cards/Jungle/Card" });

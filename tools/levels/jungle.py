@@ -7,6 +7,8 @@ placed side by side between x = 5 and x = 18 with parameters drawn from a random
 seeded by the level number, so the same script always writes the same files. The plan below
 says which pieces each level gets: a mechanic comes first alone, then with the others, and the
 pieces grow harder (higher, farther, guarded) through the chapter, easier after a hard run.
+A piece may carry a difficulty of its own ("glass@0.4"), drawn easier than the rest of its level
+where the level would otherwise be out of three stars' reach.
 
     python3 tools/levels/jungle.py            # writes every level of the plan
     python3 tools/levels/jungle.py 57 58      # only those level numbers

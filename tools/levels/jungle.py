@@ -8,6 +8,8 @@ parameters drawn from a random generator
 seeded by the level number, so the same script always writes the same files. The plan below
 says which pieces each level gets: a mechanic comes first alone, then with the others, and the
 pieces grow harder (higher, farther, guarded) through the chapter, easier after a hard run.
+A piece may carry a difficulty of its own ("glass@0.4"), drawn easier than the rest of its level
+where the level would otherwise be out of three stars' reach.
 
     python3 tools/levels/jungle.py            # writes every level of the plan
     python3 tools/levels/jungle.py 57 58      # only those level numbers
@@ -620,7 +622,7 @@ def build_plan():
     # 71-80: seven balls, three pieces.
     plan(71, ["swing", "glass", "perch"], 0.7, (), "Swinging shelf, glass and a pillar.")
     plan(72, ["boulder", "enemy"], 0.75, (), "The boulder and an enemy shelf.")
-    plan(73, ["bperch", "trap", "glass"], 0.75, (), "A trapdoor and glass.")
+    plan(73, ["bperch", "trap", "glass@0.4"], 0.75, (), "A trapdoor and glass.")
     plan(74, ["high", "perch"], 0.35, (), "A breather.")
     plan(75, ["circle", "tntg"], 0.75, (), "A circling bottle and a guarded TNT.")
     plan(76, ["chain", "planks"], 0.75, ("river",), "A chain over a bridge.")
@@ -629,8 +631,8 @@ def build_plan():
     plan(79, ["shelf", "high"], 0.4, ("fog",), "A breather.")
     plan(80, ["impulse", "bob"], 0.8, (), "A hovering ball and a bobbing shelf.")
     # 81-85: five balls.
-    plan(81, ["bigball", "glass"], 0.8, (), "The big ball and glass.")
-    plan(82, ["vault", "enemy"], 0.8, (), "A vault and an enemy shelf.")
+    plan(81, ["bigball", "glass@0.4"], 0.8, (), "The big ball and glass.")
+    plan(82, ["vault@0.4", "enemy"], 0.8, (), "A vault and an enemy shelf.")
     plan(83, ["perch", "shelf"], 0.4, (), "A breather.")
     plan(84, ["swing", "tnt"], 0.8, (), "A swinging shelf and TNT.")
     plan(85, ["planks", "crates"], 0.8, ("river",), "A bridge and crates.")
@@ -649,25 +651,25 @@ def build_plan():
     for n, fog in ((86, ""), (88, ""), (89, "fog"), (90, ""), (91, ""), (93, ""), (94, "fog"), (95, "")):
         plan(n, ["spread"], 0.6, (fog,) if fog else (), "Three shelves far apart: split the ball, a piece for each.")
     # 101-120: five balls, the mechanics together, the hardest, with breathers.
-    plan(101, ["glass", "chain"], 0.8, (), "Glass and a chain.")
+    plan(101, ["glass@0.4", "chain"], 0.8, (), "Glass and a chain.")
     plan(102, ["tntg", "perch"], 0.8, (), "A guarded TNT and a pillar.")
     plan(103, ["shelf", "high"], 0.4, (), "A breather.")
     plan(104, ["boulder", "crates"], 0.85, (), "The boulder and crates.")
     plan(105, ["circle", "glass"], 0.85, (), "A circling bottle and glass.")
-    plan(106, ["bperch", "trap", "enemy"], 0.85, (), "A trapdoor and an enemy shelf.")
+    plan(106, ["bperch@0.4", "trap@0.4", "enemy"], 0.85, (), "A trapdoor and an enemy shelf.")
     plan(107, ["perch", "perch"], 0.45, ("fog",), "A breather.")
     plan(108, ["impulse", "planks"], 0.85, ("river",), "A hovering ball and a bridge.")
     plan(109, ["drift", "crates"], 0.85, (), "A drifting balloon and crates.")
     plan(110, ["vault", "bob"], 0.9, (), "A vault and a bobbing shelf.")
     plan(111, ["shelf", "perch"], 0.45, (), "A breather.")
     plan(112, ["bigball", "tnt"], 0.9, (), "The big ball and TNT.")
-    plan(113, ["swing", "enemy"], 0.9, (), "A swinging shelf and an enemy shelf.")
+    plan(113, ["swing", "enemy@0.4"], 0.9, (), "A swinging shelf and an enemy shelf.")
     plan(114, ["chain", "perch"], 0.9, ("fog",), "A chain and a pillar in the fog.")
     plan(115, ["high", "shelf"], 0.5, (), "A breather.")
-    plan(116, ["glass", "boulder"], 0.95, (), "Glass and the boulder.")
+    plan(116, ["glass@0.4", "boulder"], 0.95, (), "Glass and the boulder.")
     plan(117, ["balloon", "enemy"], 0.95, (), "A balloon and an enemy shelf.")
-    plan(118, ["planks", "glass"], 0.95, ("river",), "A bridge and glass.")
-    plan(119, ["crates", "tntg"], 0.95, (), "Crates and a guarded TNT.")
+    plan(118, ["planks", "glass@0.4"], 0.95, ("river",), "A bridge and glass.")
+    plan(119, ["crates@0.4", "tntg"], 0.95, (), "Crates and a guarded TNT.")
     plan(120, ["vault", "circle"], 1.0, (), "A vault and a circling bottle.")
 
 
@@ -679,14 +681,17 @@ def make(number, extra_seed=0):
         template, kind = DECOR[name]
         L.add(template, kind, None, None)
         L.mechanics.add(name)
-    widths = [WIDTH[p] for p in pieces]
+    # "glass@0.4": that piece drawn at another difficulty than the level's (a level kept within
+    # three stars' reach without taking the level's other pieces down with it).
+    drawn = [(p.partition("@")[0], float(p.partition("@")[2] or d)) for p in pieces]
+    widths = [WIDTH[p] for p, _ in drawn]
     # Lay the pieces out left to right with gaps drawn to fill 5..18.
     room = (X_MAX - X_MIN) - sum(widths) - least * (len(pieces) - 1)
     gaps = [rng.random() for _ in range(len(pieces) + 1)]
     scale = max(0.0, room) / sum(gaps)
     x = X_MIN + gaps[0] * scale
-    for p, w, g in zip(pieces, widths, gaps[1:]):
-        PIECES[p](L, x, d)
+    for (p, pd), w, g in zip(drawn, widths, gaps[1:]):
+        PIECES[p](L, x, pd)
         x += w + g * scale + least
     if rng.random() < 0.6:
         L.add("targets/Coin", "Coin", r2(rng.uniform(2.0, 6.0)), r2(rng.uniform(0.0, 3.0)))

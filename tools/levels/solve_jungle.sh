@@ -4,8 +4,8 @@
 # With OUT=tests/levels the winning plays are written there. NOSPLIT=1 plays the levels with a
 # content copy whose split ball has no split template, so a touch in flight changes nothing: the
 # split levels are then played without the split, to see how much it helps.
-# Runs the solver on cores 0-10 with 6 jobs, as the machine's rules ask; CORES=4-6 JOBS=3 choose
-# others (a developer's share of the machine).
+# Runs the solver on cores 0-10 with 6 jobs, as the machine's rules ask; CORES=LIST and JOBS=N
+# choose others (a developer's share of the machine).
 set -u
 here="$(cd "$(dirname "$0")/../.." && pwd)"
 results="$1"

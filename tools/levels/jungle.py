@@ -650,6 +650,10 @@ def build_plan():
     # three shelves far apart, one for each piece of the split.
     for n, fog in ((86, ""), (88, ""), (89, "fog"), (90, ""), (91, ""), (93, ""), (94, "fog"), (95, "")):
         plan(n, ["spread"], 0.6, (fog,) if fog else (), "Three shelves far apart: split the ball, a piece for each.")
+    # And the last four, which give four or five balls: won within three stars in two shots, which
+    # the stacked shelves did not allow.
+    for n, fog in ((97, ""), (98, "fog"), (99, ""), (100, "fog")):
+        plan(n, ["spread"], 0.7, (fog,) if fog else (), "Three shelves far apart: split the ball, a piece for each.")
     # 101-120: five balls, the mechanics together, the hardest, with breathers.
     plan(101, ["glass@0.4", "chain"], 0.8, (), "Glass and a chain.")
     plan(102, ["tntg", "perch"], 0.8, (), "A guarded TNT and a pillar.")

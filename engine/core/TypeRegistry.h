@@ -141,7 +141,6 @@ public:
         return TypeBuilder<T>(info);
     }
     const TypeInfo* Find(const std::string& name) const;
-    const std::vector<std::unique_ptr<TypeInfo>>& All() const { return m_types; }
 
     /// Calls an operation of a component by name. Returns false (and logs) when the operation does
     /// not exist or the argument kind does not fit.

@@ -3,6 +3,7 @@
 #include "engine/content/ContentPaths.h"
 #include "engine/core/Log.h"
 #include "engine/core/SceneServices.h"
+#include <nlohmann/json.hpp>
 
 namespace engine
 {

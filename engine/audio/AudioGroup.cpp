@@ -1,4 +1,5 @@
 #include "engine/audio/AudioGroup.h"
+#include <nlohmann/json.hpp>
 
 namespace engine
 {

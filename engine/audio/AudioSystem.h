@@ -66,7 +66,6 @@ public:
     /// prepare ahead (AudioBackend::Prepare), once. Only what a scene may play is decoded: the
     /// menu's two effects rather than every clip in the folder.
     void PrepareClip(const std::string& name);
-    const std::string& GetClipDirectory() const { return m_clipDirectory; }
 
     /// Pauses every sound, music included, where it is (the app left the screen), or lets them go
     /// on. Sounds asked for while paused are traced and wait, paused, like the others.

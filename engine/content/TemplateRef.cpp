@@ -1,4 +1,5 @@
 #include "engine/content/TemplateRef.h"
+#include <nlohmann/json.hpp>
 
 namespace engine
 {

@@ -1,5 +1,6 @@
 #include "engine/core/Binding.h"
 #include "engine/core/Log.h"
+#include <nlohmann/json.hpp>
 
 namespace engine
 {

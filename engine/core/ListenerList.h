@@ -22,12 +22,7 @@ struct ListenerList
 template <> struct FieldTraits<ListenerList>
 {
     /// An array of bindings (see Binding), or null for none.
-    static void Load(const nlohmann::json& j, ListenerList& out, BindContext& ctx)
-    {
-        if (j.is_null())
-            return out.listeners.clear();
-        FieldTraits<std::vector<Binding>>::Load(j, out.listeners, ctx);
-    }
+    static void Load(const nlohmann::json& j, ListenerList& out, BindContext& ctx);
 };
 
 } // namespace engine

@@ -86,49 +86,4 @@ bool TypeRegistry::Call(Component& component, const std::string& op, const OpArg
     return true;
 }
 
-static int Hex(char c)
-{
-    if (c >= '0' && c <= '9')
-        return c - '0';
-    if (c >= 'a' && c <= 'f')
-        return c - 'a' + 10;
-    if (c >= 'A' && c <= 'F')
-        return c - 'A' + 10;
-    return -1;
-}
-
-void FieldTraits<Color>::Load(const nlohmann::json& j, Color& out, BindContext& ctx)
-{
-    if (j.is_string())
-    {
-        std::string s = j.get<std::string>();
-        if ((s.size() == 7 || s.size() == 9) && s[0] == '#')
-        {
-            float v[4] = {1, 1, 1, 1};
-            for (size_t i = 0; i + 1 < s.size(); i += 2)
-            {
-                int hi = Hex(s[i + 1]), lo = Hex(s[i + 2]);
-                if (hi < 0 || lo < 0)
-                    return ctx.Error("expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
-                v[i / 2] = static_cast<float>(hi * 16 + lo) / 255.0f;
-            }
-            out = {v[0], v[1], v[2], v[3]};
-            return;
-        }
-    }
-    else if (j.is_array() && (j.size() == 3 || j.size() == 4))
-    {
-        float v[4] = {1, 1, 1, 1};
-        for (size_t i = 0; i < j.size(); ++i)
-        {
-            if (!j[i].is_number())
-                return ctx.Error("expected colour components as numbers 0..1");
-            v[i] = j[i].get<float>();
-        }
-        out = {v[0], v[1], v[2], v[3]};
-        return;
-    }
-    ctx.Error("expected a colour \"#rrggbb\", \"#rrggbbaa\" or [r, g, b, a]");
-}
-
 } // namespace engine

@@ -1,190 +1,14 @@
 #pragma once
 #include "engine/core/Component.h"
-#include "engine/core/Math.h"
-#include "engine/core/Ref.h"
-#include "engine/core/SceneObject.h"
+#include "engine/core/FieldTraits.h"
 #include <functional>
 #include <memory>
-#include <nlohmann/json.hpp>
+#include <nlohmann/json_fwd.hpp>
 #include <string>
-#include <type_traits>
 #include <vector>
 
 namespace engine
 {
-
-struct SceneServices;
-
-/// What a field loader may ask of the content loader that calls it.
-class BindContext
-{
-public:
-    virtual ~BindContext() = default;
-    /// Records an error at the current place ("file: /components/2/level: <what>").
-    virtual void Error(const std::string& what) = 0;
-    /// Runs `fn` once every object of the file (and the scene) is built, for references.
-    virtual void Defer(std::function<void()> fn) = 0;
-    /// The object at a reference path; valid inside a deferred function. Records an error if absent.
-    virtual SceneObject* FindObject(const std::string& path) = 0;
-    /// Whether an asset of the kind ("template", "sprite", "clip", "font") exists under the name.
-    virtual bool AssetExists(const std::string& kind, const std::string& name) = 0;
-    /// The services of the scene being built into (a running game's), or nullptr.
-    virtual const SceneServices* Services() { return nullptr; }
-};
-
-/// How a field of type T is read from JSON. Specialised per type; subsystems add their own.
-template <class T, class Enable = void> struct FieldTraits;
-
-template <> struct FieldTraits<int>
-{
-    static void Load(const nlohmann::json& j, int& out, BindContext& ctx)
-    {
-        if (j.is_number_integer())
-            out = j.get<int>();
-        else
-            ctx.Error("expected an integer");
-    }
-};
-template <> struct FieldTraits<float>
-{
-    static void Load(const nlohmann::json& j, float& out, BindContext& ctx)
-    {
-        if (j.is_number())
-            out = j.get<float>();
-        else
-            ctx.Error("expected a number");
-    }
-};
-template <> struct FieldTraits<bool>
-{
-    static void Load(const nlohmann::json& j, bool& out, BindContext& ctx)
-    {
-        if (j.is_boolean())
-            out = j.get<bool>();
-        else
-            ctx.Error("expected true or false");
-    }
-};
-template <> struct FieldTraits<std::string>
-{
-    static void Load(const nlohmann::json& j, std::string& out, BindContext& ctx)
-    {
-        if (j.is_string())
-            out = j.get<std::string>();
-        else
-            ctx.Error("expected a string");
-    }
-};
-template <> struct FieldTraits<Vec2>
-{
-    static void Load(const nlohmann::json& j, Vec2& out, BindContext& ctx)
-    {
-        if (j.is_array() && j.size() == 2 && j[0].is_number() && j[1].is_number())
-            out = {j[0].get<float>(), j[1].get<float>()};
-        else
-            ctx.Error("expected [x, y]");
-    }
-};
-template <> struct FieldTraits<Vec3>
-{
-    static void Load(const nlohmann::json& j, Vec3& out, BindContext& ctx)
-    {
-        bool ok = j.is_array() && (j.size() == 2 || j.size() == 3);
-        for (size_t i = 0; ok && i < j.size(); ++i)
-            ok = j[i].is_number();
-        if (!ok)
-            return ctx.Error("expected [x, y] or [x, y, z]");
-        out = {j[0].get<float>(), j[1].get<float>(), j.size() == 3 ? j[2].get<float>() : 0.0f};
-    }
-};
-template <> struct FieldTraits<Color>
-{
-    /// "#rrggbb", "#rrggbbaa" or [r, g, b(, a)] with components 0..1.
-    static void Load(const nlohmann::json& j, Color& out, BindContext& ctx);
-};
-
-/// A reference to a scene object or component, given in content as the object's path
-/// ("Level/Slingshot"; null for none). A component reference takes the first component of
-/// that type on the object.
-template <class T> struct FieldTraits<Ref<T>>
-{
-    static void Load(const nlohmann::json& j, Ref<T>& out, BindContext& ctx)
-    {
-        if (j.is_null())
-            return;
-        if (!j.is_string())
-            return ctx.Error("expected an object path or null");
-        std::string path = j.get<std::string>();
-        BindContext* c = &ctx;
-        ctx.Defer([&out, path, c] {
-            SceneObject* o = c->FindObject(path);
-            if (!o)
-                return;
-            if constexpr (std::is_same_v<T, SceneObject>)
-                out = o;
-            else if (T* comp = o->GetComponent<T>())
-                out = comp;
-            else
-                c->Error("object '" + path + "' has no component of the expected type");
-        });
-    }
-};
-
-template <class T> struct FieldTraits<std::vector<T>>
-{
-    static void Load(const nlohmann::json& j, std::vector<T>& out, BindContext& ctx)
-    {
-        if (!j.is_array())
-            return ctx.Error("expected an array");
-        out.clear();
-        out.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i)
-            FieldTraits<T>::Load(j[i], out[i], ctx);
-    }
-};
-
-/// A list of references may also be given as every child of one object, in order:
-/// {"childrenOf": "chapter1/Levels"}; a list that grows with what a folder include brings in.
-template <class T> struct FieldTraits<std::vector<Ref<T>>>
-{
-    static void Load(const nlohmann::json& j, std::vector<Ref<T>>& out, BindContext& ctx)
-    {
-        if (!j.is_object())
-            return LoadEach(j, out, ctx);
-        auto parent = j.find("childrenOf");
-        if (j.size() != 1 || parent == j.end() || !parent->is_string())
-            return ctx.Error("expected an array of object paths or {\"childrenOf\": \"Path/To/Object\"}");
-        std::string path = parent->get<std::string>();
-        out.clear();
-        BindContext* c = &ctx;
-        ctx.Defer([&out, path, c] {
-            SceneObject* o = c->FindObject(path);
-            if (!o)
-                return;
-            for (Transform* child : o->transform.GetChildren())
-            {
-                SceneObject* item = child->GetOwner();
-                if constexpr (std::is_same_v<T, SceneObject>)
-                    out.emplace_back(item);
-                else if (T* comp = item->GetComponent<T>())
-                    out.emplace_back(comp);
-                else
-                    c->Error("object '" + item->GetPath() + "' has no component of the expected type");
-            }
-        });
-    }
-
-private:
-    static void LoadEach(const nlohmann::json& j, std::vector<Ref<T>>& out, BindContext& ctx)
-    {
-        if (!j.is_array())
-            return ctx.Error("expected an array");
-        out.clear();
-        out.resize(j.size());
-        for (size_t i = 0; i < j.size(); ++i)
-            FieldTraits<Ref<T>>::Load(j[i], out[i], ctx);
-    }
-};
 
 /// The argument of a bound operation: none, or one int, float, bool or string.
 struct OpArg
@@ -317,7 +141,6 @@ public:
         return TypeBuilder<T>(info);
     }
     const TypeInfo* Find(const std::string& name) const;
-    const std::vector<std::unique_ptr<TypeInfo>>& All() const { return m_types; }
 
     /// Calls an operation of a component by name. Returns false (and logs) when the operation does
     /// not exist or the argument kind does not fit.

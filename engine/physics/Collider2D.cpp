@@ -85,8 +85,7 @@ void Collider2D::Attach()
             def.position = {p.x, p.y};
             def.angle = t.GetRotation() * kDegToRad;
             m_ownBody = m_world->GetWorld().CreateBody(&def);
-            m_syncedPosition = p.XY();
-            m_syncedRotation = t.GetRotation();
+            m_synced.Remember(t);
         }
         m_ownBody->SetEnabled(true);
         body = m_ownBody;
@@ -136,14 +135,8 @@ void Collider2D::PullTransform()
 {
     if (!m_ownBody || !m_ownBody->IsEnabled())
         return;
-    Transform& t = GetTransform();
-    Vec3 p = t.GetPosition();
-    float r = t.GetRotation();
-    if (p.x == m_syncedPosition.x && p.y == m_syncedPosition.y && r == m_syncedRotation)
-        return;
-    m_ownBody->SetTransform({p.x, p.y}, r * kDegToRad);
-    m_syncedPosition = p.XY();
-    m_syncedRotation = r;
+    // The body turns only with the transform, so an unturned transform finds the same angle.
+    MoveBodyToTransform(GetTransform(), m_synced, *m_ownBody);
 }
 
 bool Collider2D::OverlapPoint(Vec2 world) const

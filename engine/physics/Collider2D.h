@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/TransformSync.h"
 #include <cstdint>
 
 class b2Body;
@@ -67,8 +68,7 @@ private:
     b2Body* m_ownBody = nullptr;
     Rigidbody2D* m_rigidbody = nullptr;
     uint64_t m_serial;
-    Vec2 m_syncedPosition; ///< own body: transform world pose at the last sync
-    float m_syncedRotation = 0.0f;
+    SyncedPose m_synced; ///< own body
 };
 
 } // namespace engine

@@ -5,6 +5,7 @@
 #include "engine/physics/HingeJoint2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/physics/SpringJoint2D.h"
+#include <nlohmann/json.hpp>
 
 namespace engine
 {

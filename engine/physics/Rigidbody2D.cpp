@@ -117,9 +117,7 @@ void Rigidbody2D::ApplyMass()
 
 void Rigidbody2D::RememberPose()
 {
-    Transform& t = GetTransform();
-    m_syncedPosition = t.GetPosition().XY();
-    m_syncedRotation = t.GetRotation();
+    m_synced.Remember(GetTransform());
     if (m_body)
     {
         m_bodyPosition = FromB2(m_body->GetPosition());
@@ -150,13 +148,8 @@ void Rigidbody2D::PullTransform()
 {
     if (!m_body || !m_body->IsEnabled())
         return;
-    Transform& t = GetTransform();
-    Vec3 p = t.GetPosition();
-    float r = t.GetRotation();
-    if (p.x == m_syncedPosition.x && p.y == m_syncedPosition.y && r == m_syncedRotation)
+    if (!MoveBodyToTransform(GetTransform(), m_synced, *m_body))
         return;
-    float angle = r == m_syncedRotation ? m_body->GetAngle() : r * kDegToRad;
-    m_body->SetTransform({p.x, p.y}, angle);
     if (m_body->GetType() == b2_dynamicBody)
         m_body->SetAwake(true);
     RememberPose();
@@ -178,16 +171,14 @@ void Rigidbody2D::PushTransform()
         t.localPosition.y = bp.y;
         if (turned)
             t.localRotation = a * kRadToDeg;
-        m_syncedPosition = {bp.x, bp.y};
-        m_syncedRotation = t.localRotation;
+        m_synced = {{bp.x, bp.y}, t.localRotation};
     }
     else
     {
         t.SetPosition({bp.x, bp.y, t.GetPosition().z});
         if (turned)
             t.SetRotation(a * kRadToDeg);
-        m_syncedPosition = t.GetPosition().XY();
-        m_syncedRotation = t.GetRotation();
+        m_synced.Remember(t);
     }
     m_bodyPosition = {bp.x, bp.y};
     m_bodyAngle = a;
@@ -214,7 +205,7 @@ float Rigidbody2D::GetRotation() const
 {
     // While the body has not turned since the last sync, the transform's exact degrees stand.
     if (!m_body || m_body->GetAngle() == m_bodyAngle)
-        return m_body ? m_syncedRotation : GetTransform().GetRotation();
+        return m_body ? m_synced.rotation : GetTransform().GetRotation();
     return m_body->GetAngle() * kRadToDeg;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/physics/TransformSync.h"
 #include <vector>
 
 class b2Body;
@@ -102,8 +103,7 @@ private:
     std::vector<Collider2D*> m_colliders;
     // The pose at the last sync, as the transform and as the body saw it: a difference on
     // either side means that side moved.
-    Vec2 m_syncedPosition;
-    float m_syncedRotation = 0.0f; ///< degrees
+    SyncedPose m_synced;
     Vec2 m_bodyPosition;
     float m_bodyAngle = 0.0f; ///< radians
 };

@@ -68,7 +68,6 @@ public:
 
     /// The folder where sprites live: a sprite name maps to <dir>/<name>.svg, then <dir>/<name>.png.
     void SetSpriteDirectory(std::string directory);
-    const std::string& GetSpriteDirectory() const { return m_spriteDirectory; }
     /// The file of a sprite by name (.svg, then .png), or an empty string, with one log line, when
     /// neither exists or the name or a link leads outside the sprite folder.
     std::string FindSpriteFile(const std::string& name) const;

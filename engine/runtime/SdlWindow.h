@@ -93,8 +93,6 @@ public:
     /// Fills the screen (the desktop's size, no mode change) or goes back to a window.
     void SetFullscreen(bool on);
     bool IsFullscreen() const;
-    /// Whether presents wait for vertical sync.
-    bool HasVsync() const { return m_context->vsync; }
 
     /// A touch position as SDL gives it (a fraction of the viewport, 0..1) in logical-screen pixels.
     Vec2 TouchToScreen(float x, float y) const;

@@ -92,14 +92,6 @@ void Scheduler::StopRoutines(Handle owner)
     });
 }
 
-void Scheduler::DropInactiveRoutines()
-{
-    for (auto& r : m_routines)
-        if (!OwnerCanRun(r->owner))
-            r->stopped = true;
-    StopRoutines(Handle{});
-}
-
 void Scheduler::RunDue(double now)
 {
     const unsigned long pass = ++m_pass;

@@ -31,8 +31,6 @@ public:
     /// Runs every call and routine wait that has fallen due by `now`, in due-time order
     /// (ties in the order they were scheduled). Routines waiting for a frame resume too.
     void RunDue(double now);
-    /// Drops routines whose owner is gone or no longer active and enabled.
-    void DropInactiveRoutines();
     /// Forgets everything (scene load): calls and routines of the old scene's objects.
     void Clear();
     /// Forgets the calls and routines whose target or owner `keep` refuses (a scene load that

@@ -5,6 +5,7 @@
 #include "engine/ui/Canvas.h"
 #include <algorithm>
 #include <array>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 namespace engine

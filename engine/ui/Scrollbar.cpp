@@ -1,6 +1,7 @@
 #include "engine/ui/Scrollbar.h"
 #include <algorithm>
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace engine
 {

@@ -2,6 +2,7 @@
 #include "engine/core/SceneObject.h"
 #include "engine/core/Trace.h"
 #include <cmath>
+#include <nlohmann/json.hpp>
 
 namespace engine
 {

@@ -14,8 +14,6 @@ public:
     float NextWait(float first, float longest);
     /// After a load that succeeded (or the network's return): the next wait is the first again.
     void Reset() { m_failures = 0; }
-    /// Failures since the last reset.
-    int Failures() const { return m_failures; }
 
 private:
     int m_failures = 0;

@@ -4,8 +4,8 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/menu/BallLockManager.h"
+#include "game/menu/MenuChecks.h"
 #include "game/menu/MenuManager.h"
-#include "game/menu/MenuTypes.h"
 
 namespace game
 {

@@ -1,7 +1,7 @@
 #include "engine/content/ContentChecker.h"
 #include "engine/ui/Scrollbar.h"
 #include "game/menu/InAppAds.h"
-#include "game/menu/MenuExtraTypes.h"
+#include "game/menu/MenuChecks.h"
 #include "game/menu/Swipe_Menu.h"
 
 namespace game

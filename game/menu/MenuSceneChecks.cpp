@@ -1,8 +1,8 @@
 #include "engine/content/ContentChecker.h"
 #include "engine/input/BackAction.h"
 #include "game/level/GameManager.h"
+#include "game/menu/MenuChecks.h"
 #include "game/menu/MenuManager.h"
-#include "game/menu/MenuPageTypes.h"
 #include "game/menu/MenuPages.h"
 #include "game/menu/Swipe_Menu.h"
 #include <array>

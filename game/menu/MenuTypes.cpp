@@ -5,16 +5,21 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Notice.h"
 #include "engine/ui/Text.h"
+#include "game/menu/BallChoiceMark.h"
 #include "game/menu/BallLockManager.h"
+#include "game/menu/InAppAds.h"
 #include "game/menu/MenuManager.h"
+#include "game/menu/MenuPages.h"
+#include "game/menu/SceneLink.h"
+#include "game/menu/Swipe_Menu.h"
+#include "game/menu/TestMenu.h"
 
 namespace game
 {
 
-static void RegisterMenuManager()
+static void RegisterLevelSelectAndShop(engine::TypeRegistry& r)
 {
-    engine::TypeRegistry::Get()
-        .Register<MenuManager>("MenuManager")
+    r.Register<MenuManager>("MenuManager")
         .Field("buttonsList", &MenuManager::buttonsList)
         .Field("BreakablebuttonsList", &MenuManager::BreakablebuttonsList)
         .Field("ChrismasbuttonsList", &MenuManager::ChrismasbuttonsList)
@@ -49,12 +54,7 @@ static void RegisterMenuManager()
         .Op("UpgradeSlingShot", &MenuManager::UpgradeSlingShot)
         .Op("RateUs", &MenuManager::RateUs)
         .Op("OpenAdGame", &MenuManager::OpenAdGame);
-}
-
-static void RegisterBallLockManager()
-{
-    engine::TypeRegistry::Get()
-        .Register<BallLockManager>("BallLockManager")
+    r.Register<BallLockManager>("BallLockManager")
         .Field("ballLock", &BallLockManager::ballLock)
         .Field("coinTextInstance", &BallLockManager::coinTextInstance)
         .Field("selectButtons", &BallLockManager::selectButtons)
@@ -62,10 +62,50 @@ static void RegisterBallLockManager()
         .Op("UnlockBall", &BallLockManager::UnlockBall);
 }
 
+static void RegisterPages(engine::TypeRegistry& r)
+{
+    r.Register<MenuPages>("MenuPages")
+        .Field("strip", &MenuPages::strip)
+        .Field("previousArrow", &MenuPages::previousArrow)
+        .Field("nextArrow", &MenuPages::nextArrow)
+        .Field("firstPages", &MenuPages::firstPages)
+        .Field("lastPages", &MenuPages::lastPages)
+        .Field("levelsPerPage", &MenuPages::levelsPerPage)
+        .Op("ShowPage", &MenuPages::ShowPage)
+        .Op("NextPage", &MenuPages::NextPage)
+        .Op("PreviousPage", &MenuPages::PreviousPage)
+        .Op("Back", &MenuPages::Back);
+    r.Register<Swipe_Menu>("Swipe_Menu")
+        .Field("scrollbar", &Swipe_Menu::scrollbar)
+        .Field("scroll_pos", &Swipe_Menu::scroll_pos)
+        .Field("pos", &Swipe_Menu::pos);
+    r.Register<BallChoiceMark>("BallChoiceMark")
+        .Field("marks", &BallChoiceMark::marks)
+        .Op("Choose", &BallChoiceMark::Choose);
+}
+
+static void RegisterLinks(engine::TypeRegistry& r)
+{
+    r.Register<SceneLink>("SceneLink").Field("scene", &SceneLink::scene).Op("Open", &SceneLink::Open);
+    r.Register<InAppAds>("InAppAds")
+        .Field("GameLinks", &InAppAds::GameLinks)
+        .Op("OpenLink", &InAppAds::OpenLink);
+}
+
+static void RegisterTestMenu(engine::TypeRegistry& r)
+{
+    r.Register<TestMenu>("TestMenu")
+        .Field("Loading", &TestMenu::Loading)
+        .Op("SelectLevel", &TestMenu::SelectLevel);
+}
+
 void RegisterMenuTypes()
 {
-    RegisterMenuManager();
-    RegisterBallLockManager();
+    engine::TypeRegistry& r = engine::TypeRegistry::Get();
+    RegisterLevelSelectAndShop(r);
+    RegisterPages(r);
+    RegisterLinks(r);
+    RegisterTestMenu(r);
 }
 
 } // namespace game

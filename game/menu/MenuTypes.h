@@ -3,10 +3,9 @@
 namespace game
 {
 
-/// Registers the menu scene's level-select and shop behaviours (MenuManager, BallLockManager).
+/// Registers the menus' behaviours with their content fields and operations: the level select and
+/// shop (MenuManager, BallLockManager), the pages (MenuPages, Swipe_Menu, BallChoiceMark), the links
+/// (SceneLink, InAppAds) and the test scene's level picker (TestMenu).
 void RegisterMenuTypes();
-/// Adds what MenuManager and BallLockManager need of a scene that holds a MenuManager: three
-/// star children per level button, one lock per button, the references they use.
-void AddMenuContentChecks();
 
 } // namespace game

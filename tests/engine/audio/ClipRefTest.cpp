@@ -2,6 +2,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/HeadlessAudioBackend.h"
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace
 {

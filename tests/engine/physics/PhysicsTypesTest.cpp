@@ -2,6 +2,7 @@
 #include "engine/core/TypeRegistry.h"
 #include "engine/physics/Rigidbody2D.h"
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 namespace
 {

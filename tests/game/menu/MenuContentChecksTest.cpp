@@ -3,7 +3,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
-#include "game/menu/MenuTypes.h"
+#include "game/menu/MenuChecks.h"
 #include "tests/ContentFormat.h"
 #include <cstdlib>
 #include <filesystem>

@@ -2,7 +2,7 @@
 #include "engine/core/Log.h"
 #include "engine/runtime/EngineTypes.h"
 #include "game/GameTypes.h"
-#include "game/menu/MenuExtraTypes.h"
+#include "game/menu/MenuChecks.h"
 #include "tests/ContentFormat.h"
 #include <algorithm>
 #include <cstdlib>

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Replays every stored winning play (tests/levels/<chapter>/NN.txt) with two builds of the game
 # and compares their traces byte for byte: a change that must not change what the game does
-# (the frame loop's bookkeeping, say) shows here as the plays whose traces differ.
+# (the frame loop's bookkeeping, say) shows here as the plays whose traces differ. Both builds play
+# this tree's content, whatever tree each was built from, and the idle menu's first 600 frames are
+# compared too.
 # Usage: bench/compare-level-traces.sh OLD_TOPPLE NEW_TOPPLE [JOBS]
 set -euo pipefail
 OLD=$(realpath "$1")
@@ -20,7 +22,7 @@ play() { # TOPPLE FILE OUT: the play's trace into OUT
   "$topple" --data-dir "$dir" prefs set CurrentActiveChapter "$chapter" >/dev/null
   "$topple" --data-dir "$dir" prefs set "$key" "$index" >/dev/null
   "$topple" --headless --frames "$frames" --scene Main --script "$file" --trace "$out" \
-    --data-dir "$dir" >/dev/null 2>&1 || true
+    --data-dir "$dir" --content-dir "$PWD/content" >/dev/null 2>&1 || true
 }
 compare() { # FILE -> "same FILE LINES" or "DIFF FILE: first differing line"
   local file=$1 name
@@ -37,9 +39,18 @@ export -f play compare
 export OLD NEW work
 
 results=$(ls tests/levels/*/*.txt | xargs -P "$JOBS" -I{} bash -c 'compare {}')
+for build in OLD NEW; do
+  "${!build}" --headless --frames 600 --scene MainMenu --trace "$work/menu.$build" \
+    --data-dir "$(mktemp -d -p "$work")" --content-dir "$PWD/content" >/dev/null 2>&1 || true
+done
+if cmp -s "$work/menu.OLD" "$work/menu.NEW"; then
+  results+=$'\n'"same the-idle-menu $(wc -l <"$work/menu.OLD")"
+else
+  results+=$'\n'"DIFF the-idle-menu"
+fi
 echo "$results" | grep -v '^same ' || true
 total=$(echo "$results" | wc -l)
 same=$(echo "$results" | grep -c '^same ' || true)
 lines=$(echo "$results" | awk '$1 == "same" {n += $3} END {print n + 0}')
-echo "$same of $total stored plays give byte-identical traces ($lines trace lines)"
+echo "$same of $total traces (the stored plays and the idle menu) byte-identical ($lines trace lines)"
 [ "$same" = "$total" ]

@@ -11,10 +11,14 @@ function(topple_precompile target)
     return()
   endif()
   target_precompile_headers(${target} PRIVATE "${CMAKE_SOURCE_DIR}/cmake/pch/Common.h" ${ARGN})
-  # GCC 12 takes std::string's inlined copies for overflowing writes once <string> comes from a
-  # precompiled header (a false report); the sanitizer build checks bounds where they are real.
-  # Without its timestamp clang's header is the same bytes each build, so ccache hits the files
-  # that use it.
+  topple_pch_options(${target})
+endfunction()
+
+# GCC 12 takes std::string's inlined copies for overflowing writes once <string> comes from a
+# precompiled header (a false report); the sanitizer build checks bounds where they are real.
+# Without its timestamp clang's header is the same bytes each build, so ccache hits the files
+# that use it.
+function(topple_pch_options target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
     target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
   endif()
@@ -30,10 +34,5 @@ function(topple_precompile_like target from)
     return()
   endif()
   target_precompile_headers(${target} REUSE_FROM ${from})
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "Clang")
-    target_compile_options(${target} PRIVATE "SHELL:-Xclang -fno-pch-timestamp")
-  endif()
-  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
-    target_compile_options(${target} PRIVATE -Wno-array-bounds -Wno-stringop-overflow)
-  endif()
+  topple_pch_options(${target})
 endfunction()

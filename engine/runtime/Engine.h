@@ -13,15 +13,10 @@ namespace engine
 {
 
 
+// The systems are declared in SceneServices.h; this header needs no more of them.
 class IScreenOverlay;
 class Scene;
 class SceneObject;
-class PhysicsWorld;
-class RenderSystem;
-class AudioSystem;
-class InputSystem;
-class IPrefStore;
-class Device;
 
 /// Builds the scene of a name into `scene` (the content loader); false if there is none.
 using SceneBuilder = std::function<bool(Scene& scene, const std::string& name)>;

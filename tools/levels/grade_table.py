@@ -229,7 +229,10 @@ def document(grades, notes):
         "",
         "The generated levels of Breakable (12-60) and Chrismas (13-60) stand in the order of these",
         "grades: `python3 tools/levels/curve_order.py breakable|chrismas [--apply]` sorts them into a",
-        "rising curve with a breather at every fifth level and moves them (DEVELOPERS.md).",
+        "rising curve with a breather at every fifth level and moves them (DEVELOPERS.md); so do the",
+        "main chapter's 13-30 and, as one pool, 31-85 with 101-120, by",
+        "`python3 tools/levels/jungle_curve.py [--apply]` (1-12 are made by hand, 86-100 are the split",
+        "ball's).",
         "",
     ]
     if notes:

@@ -15,6 +15,12 @@ where the level would otherwise be out of three stars' reach.
     python3 tools/levels/jungle.py 57 58      # only those level numbers
     python3 tools/levels/jungle.py --seed 57=3   # another draw for level 57 (kept in SEEDS)
 
+A plan is known by its number (the file number it was first written at); which plan each level
+file holds is jungle-order.json ({"file number": plan number}, written by
+tools/levels/jungle_curve.py, which orders the levels by their grades; a file number not in it
+holds its own plan). The plan number, not the file number, seeds the draw and keys SEEDS, so a
+plan moved to another file is laid out the same.
+
 Emission is in one place (`emit`), so a change of the file format is a change there.
 """
 import json
@@ -37,6 +43,14 @@ PILLAR_H = 3.0
 # seed, for a level whose first draw was not won, or not within three stars' reach.
 SEEDS_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "jungle-seeds.json")
 SEEDS = {int(k): v for k, v in json.load(open(SEEDS_FILE)).items()} if os.path.exists(SEEDS_FILE) else {}
+ORDER_FILE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "jungle-order.json")
+
+
+def order():
+    """{file number: plan number} for the files that hold another plan than their own."""
+    if not os.path.exists(ORDER_FILE):
+        return {}
+    return {int(k): v for k, v in json.load(open(ORDER_FILE)).items()}
 
 
 def r2(v):
@@ -677,9 +691,11 @@ def build_plan():
     plan(120, ["vault", "circle"], 1.0, (), "A vault and a circling bottle.")
 
 
-def make(number, extra_seed=0):
-    pieces, d, decor, note, least = PLAN[number]
-    rng = random.Random(number * 7919 + extra_seed * 104729)
+def make(number, extra_seed=0, recipe=None):
+    """File `number`'s level: plan `recipe` (its own by default), drawn from the plan's seed."""
+    recipe = number if recipe is None else recipe
+    pieces, d, decor, note, least = PLAN[recipe]
+    rng = random.Random(recipe * 7919 + extra_seed * 104729)
     L = Level(number, rng)
     for name in decor:
         template, kind = DECOR[name]
@@ -731,13 +747,17 @@ def emit(level):
 
 def main(argv):
     build_plan()
+    placed = order()
+    held = [placed.get(n, n) for n in sorted(PLAN)]
+    if sorted(held) != sorted(PLAN):
+        sys.exit("jungle: %s puts the plans %s in the files, not each once" % (os.path.basename(ORDER_FILE), held))
     numbers = []
     for a in argv:
         if a.startswith("--seed"):
             continue
         if "=" in a:
             n, s = a.split("=")
-            SEEDS[int(n)] = int(s)
+            SEEDS[placed.get(int(n), int(n))] = int(s)
             numbers.append(int(n))
         else:
             numbers.append(int(a))
@@ -745,11 +765,12 @@ def main(argv):
     uses = {}
     written = []
     for n in numbers:
-        L = make(n, SEEDS.get(n, 0))
+        recipe = placed.get(n, n)
+        L = make(n, SEEDS.get(recipe, 0), recipe)
         written.append(os.path.join(OUT, "%02d.json" % n))
         with open(written[-1], "w") as f:
             f.write(emit(L))
-        print("%3d %-40s %s" % (n, ",".join(PLAN[n][0]), " ".join(sorted(L.mechanics))))
+        print("%3d %-40s %s" % (n, ",".join(PLAN[recipe][0]), " ".join(sorted(L.mechanics))))
         for m in L.mechanics:
             uses.setdefault(m, []).append(n)
     for m in sorted(uses):

@@ -13,6 +13,9 @@ import re
 import subprocess
 import sys
 
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import jungle  # noqa: E402
+
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 SEEDS = os.path.join(HERE, "jungle-seeds.json")
@@ -43,10 +46,12 @@ def solve(n):
 def main(argv):
     results = argv[0]
     seeds = json.load(open(SEEDS)) if os.path.exists(SEEDS) else {}
+    placed = jungle.order()  # the seeds are the plans', not the files'
     for n in map(int, argv[1:]):
+        recipe = placed.get(n, n)
         limit = balls(n - 1) // 2  # three stars: no more than half the balls used at the win
         best = None
-        first = int(seeds.get(str(n), 0))
+        first = int(seeds.get(str(recipe), 0))
         for k in range(FROM, FROM + DRAWS):
             seed = first + k
             subprocess.run([sys.executable, os.path.join(HERE, "jungle.py"), "%d=%d" % (n, seed)],
@@ -61,7 +66,7 @@ def main(argv):
                 break
         if best is None:
             continue
-        seeds[str(n)] = best[1]
+        seeds[str(recipe)] = best[1]
         with open(SEEDS, "w") as f:
             json.dump(dict(sorted(seeds.items(), key=lambda kv: int(kv[0]))), f, indent=1)
         if best[1] != seed:  # the best draw was an earlier one: write it and its play again

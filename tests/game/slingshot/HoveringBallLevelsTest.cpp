@@ -27,7 +27,7 @@ TEST_F(HoveringBall, SwaysButLeftAloneSetsNothingOff)
         const char* tntBox; ///< or nullptr: the level has a red button instead
     };
     for (Case c : {Case{"Jungle", "Level", 27, "chapter1/Levels/Level28/Hoverer1", "chapter1/Levels/Level28/Tnt1/Box"},
-                   Case{"Jungle", "Level", 47, "chapter1/Levels/Level48/Hoverer1", nullptr},
+                   Case{"Jungle", "Level", 62, "chapter1/Levels/Level63/Hoverer1", nullptr},
                    Case{"Chrismas", "ChrismasLevel", 7, "chapter3/Levels/Level8/Hoverer", nullptr}})
     {
         e.GetPrefs().SetString("CurrentActiveChapter", c.chapter);

@@ -123,7 +123,14 @@ def apply(chapter, new, placed, grades, notes, solver, jobs):
                   f, indent=1)
         f.write("\n")
     subprocess.run([sys.executable, os.path.join(ROOT, "tools/levels/impact.py"), "--chapter", chapter], check=True)
-    for n in again:
+    regrade(chapter, again, grades, notes, solver, jobs)
+    return again
+
+
+def regrade(chapter, numbers, grades, notes, solver, jobs):
+    """Grades the levels `numbers` of a chapter again (writing their plays), saves every grade and
+    writes docs/levels.md."""
+    for n in numbers:
         cmd = [solver, "--grade", "--out", os.path.join(ROOT, "tests/levels"), "--jobs", str(jobs),
                "--content", os.path.join(ROOT, "content"),
                "--file", os.path.join(ROOT, "content/levels", chapter, "%02d.json" % n)]
@@ -136,7 +143,6 @@ def apply(chapter, new, placed, grades, notes, solver, jobs):
                 grades[(chapter, n)] = (g, line)
     grade_table.write_grades(os.path.join(ROOT, grade_table.GRADES), grades, notes)
     subprocess.run([sys.executable, os.path.join(ROOT, "tools/levels/grade_table.py")], check=True)
-    return again
 
 
 def main():

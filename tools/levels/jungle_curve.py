@@ -117,19 +117,7 @@ def apply(new, where, grades, notes, solver, jobs):
         f.write("\n")
     subprocess.run([sys.executable, os.path.join(ROOT, "tools/levels/jungle.py")] + [str(n) for n in files],
                    check=True, stdout=subprocess.DEVNULL)
-    for n in again:
-        cmd = [solver, "--grade", "--out", os.path.join(ROOT, "tests/levels"), "--jobs", str(jobs),
-               "--content", os.path.join(ROOT, "content"),
-               "--file", os.path.join(ROOT, "content/levels", CHAPTER, "%02d.json" % n)]
-        print("grading", CHAPTER, n, flush=True)
-        out = subprocess.run(cmd, stdout=subprocess.PIPE, text=True).stdout
-        for line in out.splitlines():
-            g = grade_table.parse_grade(line)
-            if g:
-                print(line, flush=True)
-                grades[(CHAPTER, n)] = (g, line)
-    grade_table.write_grades(os.path.join(ROOT, grade_table.GRADES), grades, notes)
-    subprocess.run([sys.executable, os.path.join(ROOT, "tools/levels/grade_table.py")], check=True)
+    curve_order.regrade(CHAPTER, again, grades, notes, solver, jobs)
     return again
 
 

@@ -97,25 +97,33 @@ def rekey(text, index):
     return re.sub(r"^(# key \S+) \d+$", lambda m: f"{m.group(1)} {index}", text, count=1, flags=re.M)
 
 
+def move(chapter, new, where, texts, old, balls_of, grades):
+    """Puts each moved level's stored play and grade under its new number (`new`: file -> recipe,
+    `where`: recipe -> the file it was in). A level whose balls change there loses both instead,
+    to be graded again: the numbers of those are returned."""
+    plays = os.path.join(ROOT, "tests/levels", chapter)
+    again = []
+    for n, recipe in sorted(new.items()):
+        was = where[recipe]
+        path = os.path.join(plays, "%02d.txt" % n)
+        if balls_of(was) != balls_of(n):
+            again.append(n)
+            os.remove(path)
+            continue
+        g, line = old[was]
+        grades[(chapter, n)] = (dict(g, number=n), re.sub(r"^GRADE (\S+) \d+ ", rf"GRADE \1 {n} ", line))
+        with open(path, "w") as f:
+            f.write(rekey(texts[was], n - 1))
+    return again
+
+
 def apply(chapter, new, placed, grades, notes, solver, jobs):
     first = impact.CHAPTERS[chapter]["first"]
     where = {placed.get(n, n): n for n in range(first, LAST + 1)}  # recipe -> its file now
     plays = os.path.join(ROOT, "tests/levels", chapter)
     texts = {n: open(os.path.join(plays, "%02d.txt" % n)).read() for n in where.values()}
     old = {n: grades.pop((chapter, n)) for n in where.values()}
-    again = []
-    for n, recipe in sorted(new.items()):
-        was = where[recipe]
-        path = os.path.join(plays, "%02d.txt" % n)
-        if balls(was) != balls(n):
-            again.append(n)
-            os.remove(path)
-            continue
-        g, line = old[was]
-        g = dict(g, number=n)
-        grades[(chapter, n)] = (g, re.sub(r"^GRADE (\S+) \d+ ", rf"GRADE \1 {n} ", line))
-        with open(path, "w") as f:
-            f.write(rekey(texts[was], n - 1))
+    again = move(chapter, new, where, texts, old, balls, grades)
     table = impact.order()
     table[chapter] = {n: r for n, r in new.items() if n != r}
     with open(impact.ORDER_FILE, "w") as f:

@@ -28,7 +28,6 @@ written (tools/levels/grade_table.py). Options: --solver PATH, --jobs N.
 import argparse
 import json
 import os
-import re
 import subprocess
 import sys
 
@@ -100,18 +99,7 @@ def apply(new, where, grades, notes, solver, jobs):
     files = sorted(new)
     texts = {n: open(os.path.join(plays, "%02d.txt" % n)).read() for n in files}
     old = {n: grades.pop((CHAPTER, n)) for n in files}
-    again = []
-    for n, recipe in sorted(new.items()):
-        was = where[recipe]
-        path = os.path.join(plays, "%02d.txt" % n)
-        if balls(was) != balls(n):
-            again.append(n)
-            os.remove(path)
-            continue
-        g, line = old[was]
-        grades[(CHAPTER, n)] = (dict(g, number=n), re.sub(r"^GRADE (\S+) \d+ ", rf"GRADE \1 {n} ", line))
-        with open(path, "w") as f:
-            f.write(curve_order.rekey(texts[was], n - 1))
+    again = curve_order.move(CHAPTER, new, where, texts, old, balls, grades)
     with open(jungle.ORDER_FILE, "w") as f:
         json.dump({str(n): r for n, r in sorted(new.items()) if n != r}, f, indent=1)
         f.write("\n")

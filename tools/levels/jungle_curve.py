@@ -42,7 +42,7 @@ CHAPTER = "jungle"
 POOLS = [list(range(13, 31)), list(range(31, 86)) + list(range(101, 121))]
 EARLY = 30
 BREATHER_EVERY = 5
-BREATHER_SHARE = 0.35
+BREATHER_SHARE = 0.15
 
 
 def balls(number):
@@ -64,7 +64,11 @@ def plan_pool(pool, by_recipe, where):
     levels = sorted((where_r for where_r in by_recipe if where[where_r] in pool),
                     key=lambda r: (grade_table.difficulty(by_recipe[r]), r))
     breathers = [n for n in pool if is_breather(n, pool)]
-    picked = [levels[int(k * BREATHER_SHARE * len(levels) / len(breathers))] for k in range(len(breathers))]
+    # Spread over the easiest share, one level per breather even where the share is narrow.
+    spots = []
+    for k in range(len(breathers)):
+        spots.append(max(int(k * BREATHER_SHARE * len(levels) / len(breathers)), spots[-1] + 1 if spots else 0))
+    picked = [levels[i] for i in spots]
     rest = iter(r for r in levels if r not in picked)
     easier = iter(picked)
     new = {n: next(easier) if is_breather(n, pool) else next(rest) for n in pool}

@@ -23,8 +23,15 @@ DRAWS = int(os.environ.get("DRAWS", "4"))
 FROM = int(os.environ.get("FROM", "0"))  # 1: begin with the seed after the kept one
 
 
+def scene_balls():
+    """The game scene's own ball count (GameManager's howManyBallsAreGiven in Main.json), which
+    the game gives from level index 103 on."""
+    with open(os.path.join(ROOT, "content", "scenes", "Main.json")) as f:
+        return int(re.search(r'"howManyBallsAreGiven":\s*(\d+)', f.read()).group(1))
+
+
 def balls(index):
-    """Balls given at a level index (the scene's value, 5, from index 103)."""
+    """Balls given at a level index: GameManager::BallsForLevel, the scene's value from 103."""
     table = {85: 3, 86: 4, 87: 2, 88: 3, 89: 3, 90: 3, 91: 4, 92: 3, 93: 2, 94: 3, 95: 4, 96: 5,
              97: 4, 98: 5, 99: 5, 100: 5, 101: 5, 102: 5}
     if index in table:
@@ -32,7 +39,7 @@ def balls(index):
     for top, n in ((10, 6), (30, 5), (40, 6), (60, 7), (70, 6), (80, 7), (85, 5)):
         if index < top:
             return n
-    return 5
+    return scene_balls()
 
 
 def solve(n):

@@ -7,7 +7,7 @@
 # Each level file content/levels/<chapter>/NN.json is opened by the game itself in a window of
 # the tile's size on SDL's "dummy" video driver (no display needed; the software renderer draws
 # it) with its opening look over the level on, and the window's frame is saved in the look's hold
-# (frame 90 of 1/60 s steps), so levels wider than the sling's view show whole. ImageMagick's
+# (frame 90 of 1/60 s steps; 95 on the split ball's first level, after its panel's OK), so levels wider than the sling's view show whole. ImageMagick's
 # montage (scripts/setup.sh installs it) puts the pictures together. TOPPLE=... names the game
 # (default build/app/topple); --jobs (default 4) levels are pictured at once.
 set -euo pipefail
@@ -44,9 +44,17 @@ picture() { # NN: the picture of level file NN.json as $work/<its number>.png
   local n=$((10#$1)) dir="$work/data-$1"
   "$TOPPLE" --data-dir "$dir" prefs set CurrentActiveChapter "$STORE" >/dev/null
   "$TOPPLE" --data-dir "$dir" prefs set "$KEY" "$((n - 1))" >/dev/null
-  echo "90 screenshot $work/$n.png" >"$dir/script.txt"
+  local shot=90
+  : >"$dir/script.txt"
+  # The split ball's level opens with its panel over the level, which stands still until the
+  # panel's OK is pressed: pressed here as soon as it shows, so the tile shows the level.
+  if [ "$STORE" = Jungle ] && [ "$n" = 86 ]; then
+    echo "5 click MultiPanel/MultiBallPanel/OkButton" >>"$dir/script.txt"
+    shot=95
+  fi
+  echo "$shot screenshot $work/$n.png" >>"$dir/script.txt"
   SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy XDG_CACHE_HOME="$work/cache" "$TOPPLE" --data-dir "$dir" \
-    --scene Main --size "$TILE" --fixed-step --overview on --frames 91 --script "$dir/script.txt" >/dev/null 2>&1 ||
+    --scene Main --size "$TILE" --fixed-step --overview on --frames $((shot + 1)) --script "$dir/script.txt" >/dev/null 2>&1 ||
     echo "contact_sheet: level $n did not run" >&2
   [ -s "$work/$n.png" ] || echo "contact_sheet: no picture of level $n" >&2
 }

@@ -5,7 +5,8 @@ kept in tools/levels/jungle-seeds.json and the plays written to tests/levels/jun
 
     python3 tools/levels/redraw_jungle.py RESULTS N [N ...]    # level numbers
     OUT=tests/levels DRAWS=6 FROM=1 python3 tools/levels/redraw_jungle.py ...  # write the plays;
-                                                 # six new draws after the kept seed
+                                                 # six new draws after the kept seed, which
+                                                 # stays unless one of them is within reach
 """
 import json
 import os
@@ -71,6 +72,9 @@ def main(argv):
                 best = (shots, seed)
             if shots is not None and shots <= limit:
                 break
+        if FROM > 0 and (best is None or best[0] > limit):
+            # No new draw is within three stars' reach: the kept seed, never tried here, stays.
+            best = (None, first)
         if best is None:
             continue
         seeds[str(recipe)] = best[1]

@@ -85,6 +85,11 @@ SceneObject* ContentBuild::BuildEntryAt(const json& j, SceneObject* parent)
         BuildFolderInclude(j, parent);
         return nullptr;
     }
+    if (j.is_object() && j.contains("includeLater"))
+    {
+        BuildLaterInclude(j, parent);
+        return nullptr;
+    }
     if (j.is_object() && j.contains("template"))
         return BuildInstance(j, parent);
     return BuildObject(j, parent);
@@ -140,6 +145,27 @@ void ContentBuild::BuildFolderInclude(const json& j, SceneObject* parent)
         return Error("cannot include the folder '" + folder + "': " + why);
     for (const std::string& path : files)
         IncludeFile(path, parent, false);
+}
+
+void ContentBuild::BuildLaterInclude(const json& j, SceneObject* parent)
+{
+    CheckKeys(j, {"includeLater"}, "a later include");
+    const json& value = j["includeLater"];
+    Segment s(*this, "includeLater");
+    if (!value.is_string())
+        return Error("expected a path relative to content/, such as \"scenes/menu/levels.json\"");
+    std::string path = value.get<std::string>();
+    if (std::string why = CheckContentPath(path); !why.empty())
+        return Error("cannot include '" + path + "': " + why);
+    // A clone is whole when it is made: only a scene's own files may leave a part for later.
+    if (m_place.frame)
+        return Error("a later include belongs in a scene's files, not in a template");
+    if (m_laterAtOnce)
+    {
+        IncludeFile(path, parent, false);
+        return;
+    }
+    m_later.push_back({parent ? parent->GetHandle() : Handle{}, path, m_place});
 }
 
 SceneObject* ContentBuild::IncludeFile(const std::string& path, SceneObject* parent, bool named)
@@ -400,6 +426,15 @@ void ContentBuild::BuildComponent(const json& j, SceneObject* object)
 }
 
 void ContentBuild::LoadField(Component& c, const TypeInfo& type, const std::string& key, const json& value)
+{
+    // What the field defers binds into `c`: a binding kept for a later part checks it is still there.
+    Handle outer = m_loading;
+    m_loading = c.GetHandle();
+    LoadFieldOf(c, type, key, value);
+    m_loading = outer;
+}
+
+void ContentBuild::LoadFieldOf(Component& c, const TypeInfo& type, const std::string& key, const json& value)
 {
     Segment s(*this, key);
     if (key == "enabled")

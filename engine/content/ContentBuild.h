@@ -28,8 +28,17 @@ public:
     /// For checking a template on its own: scene paths (not starting with '.') that do not resolve
     /// are not errors, since the scene a clone lands in is not known.
     void SetSceneUnknown() { m_sceneKnown = false; }
-    /// Binds every deferred reference; call once after the Build calls.
+    /// Binds every deferred reference; call once after the Build calls. A reference into a later
+    /// include (below) waits for it, unreported.
     void Finish();
+    /// Whether the scene holds later includes ({"includeLater": path}) not built yet.
+    bool HasLaterParts() const { return !m_later.empty(); }
+    /// Builds the later includes' files where they stand (their objects join the parent after the
+    /// children it has), then binds the references that waited for them and theirs. Their objects
+    /// are in GetBuilt() from the size it had before the call. Once; call after Finish.
+    void BuildLaterParts();
+    /// Builds later includes as includes, at once (a content check sees the whole scene).
+    void BuildLaterPartsAtOnce() { m_laterAtOnce = true; }
     /// Every object created, parents before children.
     const std::vector<SceneObject*>& GetBuilt() const { return m_built; }
     /// Thrown (not a std::exception, so that no field loader takes it) when the build passes a limit
@@ -40,8 +49,9 @@ public:
     /// Whether the file built could not be read or parsed, or the build was stopped.
     bool Failed() const { return m_failed; }
     /// After a stopped build: switches off and destroys (at the end of the frame) every root object
-    /// it made, whose hooks never ran; nothing of it is left to draw or run.
-    void Discard();
+    /// it made, whose hooks never ran; nothing of it is left to draw or run. With `from`, only what
+    /// it made from GetBuilt()[from] on (a stopped BuildLaterParts).
+    void Discard(size_t from = 0);
 
     void Error(const std::string& what) override;
     void Defer(std::function<void()> fn) override;
@@ -75,6 +85,14 @@ private:
     {
         std::function<void()> fn;
         Place place;
+        Handle owner; ///< the component whose field it binds, if any
+    };
+    /// A later include: where its objects go, and where it was written.
+    struct LaterPart
+    {
+        Handle parent; ///< none for the scene's roots
+        std::string path;
+        Place place;
     };
     /// Appends a pointer segment for its lifetime.
     class Segment
@@ -97,11 +115,15 @@ private:
     SceneObject* BuildInstance(const nlohmann::json& j, SceneObject* parent);
     SceneObject* BuildTemplateTree(const std::string& name, SceneObject* parent);
     SceneObject* BuildInclude(const nlohmann::json& j, SceneObject* parent);
+    void BuildLaterInclude(const nlohmann::json& j, SceneObject* parent);
+    /// Whether a scene path that does not resolve leads into a later include not built yet.
+    bool IntoLaterPart(const std::string& path) const;
     void BuildFolderInclude(const nlohmann::json& j, SceneObject* parent);
     /// Builds the file at `path` in place of an include; its root when it holds one entry.
     SceneObject* IncludeFile(const std::string& path, SceneObject* parent, bool named);
     void BuildComponent(const nlohmann::json& j, SceneObject* object);
     void LoadField(Component& c, const TypeInfo& type, const std::string& key, const nlohmann::json& value);
+    void LoadFieldOf(Component& c, const TypeInfo& type, const std::string& key, const nlohmann::json& value);
     void ApplyCommon(const nlohmann::json& j, SceneObject* o);
     bool CheckKeys(const nlohmann::json& j, std::initializer_list<std::string_view> allowed,
                    const char* what);
@@ -125,6 +147,11 @@ private:
     std::vector<std::vector<Override>*> m_overrides; ///< outermost instance first
     std::vector<std::string> m_open;                 ///< files being built, for cycles
     std::vector<Deferred> m_deferred;
+    std::vector<LaterPart> m_later;
+    std::vector<Deferred> m_waiting;  ///< bindings into later parts, run when those are built
+    Handle m_loading;                 ///< the component whose fields are being read
+    bool m_waits = false;             ///< the binding running looked into a later part
+    bool m_laterAtOnce = false;
     std::vector<SceneObject*> m_built;
     /// The first live root of each name, as Scene::Find takes it; made again when objects were
     /// added (a build destroys none, and runs no hooks that could).

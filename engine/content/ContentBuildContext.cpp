@@ -70,7 +70,7 @@ void ContentBuild::FileError(const std::string& file, const std::string& what)
 
 void ContentBuild::Defer(std::function<void()> fn)
 {
-    m_deferred.push_back({std::move(fn), m_place});
+    m_deferred.push_back({std::move(fn), m_place, m_loading});
 }
 
 void ContentBuild::Finish()
@@ -81,7 +81,8 @@ void ContentBuild::Finish()
     for (size_t i = 0; i < m_deferred.size(); ++i)
     {
         Deferred d = std::move(m_deferred[i]);
-        m_place = std::move(d.place);
+        m_place = d.place;
+        m_waits = false;
         try
         {
             d.fn();
@@ -90,9 +91,66 @@ void ContentBuild::Finish()
         {
             Error(std::string("could not bind: ") + e.what());
         }
+        if (m_waits)
+            m_waiting.push_back(std::move(d));
     }
+    m_waits = false;
     m_deferred.clear();
     m_place = {};
+}
+
+void ContentBuild::BuildLaterParts()
+{
+    std::vector<LaterPart> parts;
+    parts.swap(m_later);
+    // A later file's own later includes are built with it.
+    m_laterAtOnce = true;
+    for (const LaterPart& part : parts)
+    {
+        SceneObject* parent = nullptr;
+        if (part.parent != Handle{})
+        {
+            parent = dynamic_cast<SceneObject*>(ObjectTable::Get().Resolve(part.parent));
+            // Its place was destroyed meanwhile: what would have gone there goes with it.
+            if (!parent || parent->IsDestroyPending())
+                continue;
+        }
+        m_place = part.place;
+        IncludeFile(part.path, parent, false);
+    }
+    m_place = {};
+    // The bindings that waited bind first, as they would have before the new parts' own; one
+    // whose component was destroyed meanwhile has nothing left to bind into.
+    std::vector<Deferred> fresh;
+    fresh.swap(m_deferred);
+    for (Deferred& d : m_waiting)
+        if (d.owner == Handle{} || ObjectTable::Get().Resolve(d.owner))
+            m_deferred.push_back(std::move(d));
+    m_waiting.clear();
+    for (Deferred& d : fresh)
+        m_deferred.push_back(std::move(d));
+    Finish();
+}
+
+bool ContentBuild::IntoLaterPart(const std::string& path) const
+{
+    std::string_view p(path);
+    if (!p.empty() && p[0] == '/')
+        p.remove_prefix(1);
+    for (const LaterPart& part : m_later)
+    {
+        // At the roots, any path may lead into it.
+        if (part.parent == Handle{})
+            return true;
+        // The path is taken now: names are final once the build is.
+        auto* parent = dynamic_cast<SceneObject*>(ObjectTable::Get().Resolve(part.parent));
+        if (!parent)
+            continue;
+        std::string at = parent->GetPath();
+        if (p.size() > at.size() && p.compare(0, at.size(), at) == 0 && p[at.size()] == '/')
+            return true;
+    }
+    return false;
 }
 
 SceneObject* ContentBuild::FindObject(const std::string& path)
@@ -116,6 +174,11 @@ SceneObject* ContentBuild::FindObject(const std::string& path)
         return o;
     }
     SceneObject* o = FindInScene(path);
+    if (!o && IntoLaterPart(path))
+    {
+        m_waits = true;
+        return nullptr;
+    }
     if (!o && m_sceneKnown)
         Error("no object at '" + path + "' in scene '" + m_scene.GetName() + "'");
     return o;
@@ -222,14 +285,19 @@ void ContentBuild::Stop(const std::string& what)
     throw Stopped{};
 }
 
-void ContentBuild::Discard()
+void ContentBuild::Discard(size_t from)
 {
-    for (SceneObject* o : m_built)
-        if (!o->transform.GetParent())
-        {
-            o->SetActiveFlagNoHooks(false);
-            m_scene.Destroy(o);
-        }
+    // The tops of what it made: roots, or (later parts) children of objects made before.
+    std::unordered_set<const SceneObject*> made(m_built.begin() + static_cast<std::ptrdiff_t>(from), m_built.end());
+    for (size_t i = from; i < m_built.size(); ++i)
+    {
+        SceneObject* o = m_built[i];
+        const Transform* parent = o->transform.GetParent();
+        if (parent && made.count(parent->GetOwner()))
+            continue;
+        o->SetActiveFlagNoHooks(false);
+        m_scene.Destroy(o);
+    }
 }
 
 } // namespace engine

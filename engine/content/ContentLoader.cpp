@@ -51,10 +51,17 @@ void ContentLibrary::Preload(const std::string& sceneName)
     }
 }
 
-ContentLibrary::Outcome ContentLibrary::Load(Scene& scene, const std::string& name,
+/// A scene's build kept for its later includes, with the errors they make until they are logged.
+struct ContentLibrary::KeptBuild
+{
+    std::vector<std::string> errors;
+    ContentBuild build;
+    KeptBuild(ContentFiles& files, Scene& scene) : build(files, scene, errors) {}
+};
+
+ContentLibrary::Outcome ContentLibrary::Load(ContentBuild& build, const std::string& name,
                                              std::vector<std::string>& errors, std::vector<SceneObject*>* built)
 {
-    ContentBuild build(m_files, scene, errors);
     bool found = false;
     bool stopped = false;
     try
@@ -78,19 +85,24 @@ ContentLibrary::Outcome ContentLibrary::Load(Scene& scene, const std::string& na
         *built = build.GetBuilt();
     if (!found)
         return Outcome::Missing;
-    return stopped || build.Failed() ? Outcome::Failed : Outcome::Built;
+    if (stopped)
+        return Outcome::Stopped;
+    return build.Failed() ? Outcome::Failed : Outcome::Built;
 }
 
 bool ContentLibrary::LoadScene(Scene& scene, const std::string& name, std::vector<std::string>& errors)
 {
-    return Load(scene, name, errors, nullptr) != Outcome::Missing;
+    ContentBuild build(m_files, scene, errors);
+    build.BuildLaterPartsAtOnce();
+    return Load(build, name, errors, nullptr) != Outcome::Missing;
 }
 
 bool ContentLibrary::BuildScene(Scene& scene, const std::string& name)
 {
-    std::vector<std::string> errors;
+    auto kept = std::make_shared<KeptBuild>(m_files, scene);
+    std::vector<std::string>& errors = kept->errors;
     std::vector<SceneObject*> built;
-    Outcome outcome = Load(scene, name, errors, &built);
+    Outcome outcome = Load(kept->build, name, errors, &built);
     // A scene and the files it includes are built once per load, while templates are cloned all
     // through a run: only the templates stay parsed. The game scene's levels are most of the
     // content, and their parsed form would otherwise stay resident beside the objects built from it.
@@ -99,8 +111,40 @@ bool ContentLibrary::BuildScene(Scene& scene, const std::string& name)
     malloc_trim(0); // hand the freed pages back before the first frame's textures are made
 #endif
     LogOnce(errors);
+    errors.clear();
+    if (outcome != Outcome::Stopped && kept->build.HasLaterParts())
+        scene.SetLaterParts([this, kept, &scene] { BuildLaterParts(scene, *kept); });
     Scene::Activate(built);
     return outcome == Outcome::Built;
+}
+
+void ContentLibrary::BuildLaterParts(Scene& scene, KeptBuild& kept)
+{
+    size_t from = kept.build.GetBuilt().size();
+    bool stopped = false;
+    try
+    {
+        kept.build.BuildLaterParts();
+    }
+    catch (const ContentBuild::Stopped&)
+    {
+        stopped = true;
+    }
+    catch (const std::exception& e)
+    {
+        kept.errors.push_back("scenes/" + scene.GetName() + ".json: building its later parts stopped: " + e.what());
+        stopped = true;
+    }
+    if (stopped)
+        kept.build.Discard(from);
+    m_files.ForgetAllBut("templates");
+    LogOnce(kept.errors);
+    kept.errors.clear();
+    if (!stopped)
+    {
+        const std::vector<SceneObject*>& all = kept.build.GetBuilt();
+        Scene::Activate({all.begin() + static_cast<std::ptrdiff_t>(from), all.end()});
+    }
 }
 
 SceneObject* ContentLibrary::LoadTemplate(Scene& scene, const std::string& name,

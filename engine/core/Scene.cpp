@@ -155,6 +155,14 @@ void Scene::Activate(const std::vector<SceneObject*>& built)
     }
 }
 
+void Scene::BuildLaterParts()
+{
+    std::function<void()> build;
+    build.swap(m_laterParts);
+    if (build)
+        build();
+}
+
 void Scene::Adopt(std::unique_ptr<SceneObject> object)
 {
     object->SetScene(this);

@@ -2,6 +2,7 @@
 #include "engine/core/LiveComponents.h"
 #include "engine/core/SceneObject.h"
 #include "engine/core/SceneServices.h"
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -84,6 +85,14 @@ public:
     /// Runs OnCreate/OnEnable for the given freshly built objects that are active, in order.
     static void Activate(const std::vector<SceneObject*>& built);
 
+    /// What the scene's files leave for later ({"includeLater": ...}, docs/content.md): its builder,
+    /// which builds it, binds what waited for it and runs its hooks.
+    void SetLaterParts(std::function<void()> build) { m_laterParts = std::move(build); }
+    bool HasLaterParts() const { return static_cast<bool>(m_laterParts); }
+    /// Builds the later parts now, once; nothing when there are none. The engine asks in the frame
+    /// after the scene's first one on the screen; a behaviour that needs them sooner may.
+    void BuildLaterParts();
+
     /// Takes ownership of an object that is kept across a scene load.
     void Adopt(std::unique_ptr<SceneObject> object);
     /// Gives up ownership of a persistent object before this scene is dropped.
@@ -125,6 +134,7 @@ private:
     std::vector<std::unique_ptr<SceneObject>> m_objects;
     std::vector<SceneObject*> m_pendingDestroy;
     std::vector<Handle> m_componentRemovals;
+    std::function<void()> m_laterParts;
 };
 
 } // namespace engine

@@ -92,6 +92,9 @@ void Engine::RunFrame(float realSeconds)
     m_inFrame = true;
     m_clock.BeginFrame(realSeconds);
     Trace::Get().SetNow(m_clock.Frame(), m_clock.Time());
+    // What the scene left for later comes in the frame after its first one on the screen.
+    if (m_scene->HasLaterParts() && m_services.render->FramesPresented() > m_presentedAtLoad)
+        m_scene->BuildLaterParts();
 
     m_input->SetScreenOverlay(ScreenOverlay());
     m_input->Dispatch(*m_scene);
@@ -169,6 +172,7 @@ void Engine::DoLoadScene(const std::string& name)
     for (auto& o : kept)
         m_scene->Adopt(std::move(o));
     m_services.prefs->RequestCheckpoint();
+    m_presentedAtLoad = m_services.render->FramesPresented();
     Trace::Get().Event("scene", {{"name", name}});
     if (!m_sceneBuilder || !m_sceneBuilder(*m_scene, name))
         Log::Line("no scene named '" + name + "'");

@@ -5,6 +5,7 @@
 #include "engine/time/Clock.h"
 #include "engine/time/ClockedScheduling.h"
 #include "engine/time/Scheduler.h"
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -136,6 +137,7 @@ private:
     SceneServices m_sceneServices; ///< what every scene made here is given
     std::unique_ptr<Scene> m_scene;
     std::string m_pendingScene;
+    uint64_t m_presentedAtLoad = 0; ///< the renderer's presented frames when the scene was loaded
     SceneBuilder m_sceneBuilder;
     TemplateBuilder m_templateBuilder;
     SceneProbe m_sceneProbe;

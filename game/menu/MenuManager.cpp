@@ -38,6 +38,15 @@ void ShowChapterStars(const std::vector<MenuManager::ObjectRef>& buttons, const 
         LightStars(buttons[static_cast<size_t>(k)].Get(), PlayerPrefManager::GetLevelStars(prefix, k));
 }
 
+/// Whether a chapter's buttons and locks are there: none are asked for, or some are bound (a later
+/// part binds all of its references at once).
+bool Arrived(const std::vector<MenuManager::ObjectRef>& buttons, const std::vector<MenuManager::ObjectRef>& locks)
+{
+    auto bound = [](const std::vector<MenuManager::ObjectRef>& list)
+    { return list.empty() || std::any_of(list.begin(), list.end(), [](const auto& r) { return r.Get() != nullptr; }); };
+    return bound(buttons) && bound(locks);
+}
+
 /// Hides the locks 0..done (done itself included), never past the last lock. A negative
 /// counter counts as 0: level 0 of a chapter is always open.
 void HideChapterLocks(const std::vector<MenuManager::ObjectRef>& locks, int done)
@@ -59,8 +68,7 @@ void MenuManager::OnStart()
     ballCounter = 0;
     if (!balls.empty())
         Switch(balls[0], true);
-    ShowStars();
-    HideLocks();
+    LightArrivedPages();
     SetUpUpgradePrice();
     // A store that opened read-only (a read-only file or folder, or another copy of the game
     // holding it) shows the progress but keeps nothing new: the player is told so.
@@ -77,18 +85,26 @@ void MenuManager::ApplyMusicSetting()
     Switch(MusicOff, off);
 }
 
-void MenuManager::ShowStars()
+void MenuManager::LightArrivedPages()
 {
-    ShowChapterStars(buttonsList, "Stars", &PlayerPrefManager::GetLevelDone);
-    ShowChapterStars(BreakablebuttonsList, "BreakableStars", &PlayerPrefManager::GetBreakableLevelDone);
-    ShowChapterStars(ChrismasbuttonsList, "ChrismasStars", &PlayerPrefManager::GetChrismasLevelDone);
-}
-
-void MenuManager::HideLocks()
-{
-    HideChapterLocks(levelLocks, PlayerPrefManager::GetLevelDone());
-    HideChapterLocks(BreakablelevelLocks, levelBreakablecCounter);
-    HideChapterLocks(ChrismaslevelLocks, levelChrismasCounter);
+    const bool come[3] = {!m_lit[0] && Arrived(buttonsList, levelLocks),
+                          !m_lit[1] && Arrived(BreakablebuttonsList, BreakablelevelLocks),
+                          !m_lit[2] && Arrived(ChrismasbuttonsList, ChrismaslevelLocks)};
+    // Every chapter's stars before any chapter's locks, as when all come together.
+    if (come[0])
+        ShowChapterStars(buttonsList, "Stars", &PlayerPrefManager::GetLevelDone);
+    if (come[1])
+        ShowChapterStars(BreakablebuttonsList, "BreakableStars", &PlayerPrefManager::GetBreakableLevelDone);
+    if (come[2])
+        ShowChapterStars(ChrismasbuttonsList, "ChrismasStars", &PlayerPrefManager::GetChrismasLevelDone);
+    if (come[0])
+        HideChapterLocks(levelLocks, PlayerPrefManager::GetLevelDone());
+    if (come[1])
+        HideChapterLocks(BreakablelevelLocks, levelBreakablecCounter);
+    if (come[2])
+        HideChapterLocks(ChrismaslevelLocks, levelChrismasCounter);
+    for (int i = 0; i < 3; ++i)
+        m_lit[i] = m_lit[i] || come[i];
 }
 
 void MenuManager::OpenChapters()
@@ -124,6 +140,7 @@ void MenuManager::FollowSavedCoins()
 
 void MenuManager::OnUpdate()
 {
+    LightArrivedPages();
     OpenChapters();
     GrowBar();
     ShowDoneCounters();

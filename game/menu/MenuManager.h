@@ -58,10 +58,11 @@ public:
     engine::Ref<engine::Notice> notSavedNotice; ///< shown at the start when the store cannot save
 
     /// Set-up before the first frame: done counters, time scale 1, the sound setting, coins and
-    /// upgrade bar, ball 0, then stars, locks and the upgrade price.
+    /// upgrade bar, ball 0, then stars and locks of the level pages there are, and the upgrade price.
     void OnStart() override;
-    /// Chapter access, the upgrade bar's growth, the three done/total texts from the store, then
-    /// the coin text from the saved balance when it changed (a rewarded video pays meanwhile).
+    /// Stars and locks of level pages that came since (they are built after the menu's first
+    /// frame), chapter access, the upgrade bar's growth, the three done/total texts from the store,
+    /// then the coin text from the saved balance when it changed (a rewarded video pays meanwhile).
     void OnUpdate() override;
 
     /// Saves "Jungle" and `level` ("Level"), shows Loading, reports "<level> Level", loads "Main".
@@ -90,8 +91,9 @@ public:
 
 private:
     void ApplyMusicSetting();
-    void ShowStars();
-    void HideLocks();
+    /// Lights the stars, then hides the locks, of each chapter whose buttons and locks have come
+    /// and were not lit yet.
+    void LightArrivedPages();
     void OpenChapters();
     void SetUpCoins();
     void SetUpUpgradePrice();
@@ -100,6 +102,8 @@ private:
     void FollowSavedCoins();
     void CompleteUpgrade(int remaining);
     void PickLevel(const std::string& chapter, int level);
+
+    bool m_lit[3] = {}; ///< per chapter: its stars and locks were set
 };
 
 } // namespace game

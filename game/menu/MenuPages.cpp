@@ -76,6 +76,9 @@ void MenuPages::OnStart()
 {
     if (s_visited)
     {
+        // The page it opens on is seen whole in this first frame: the level pages, which a
+        // first menu builds after its first frame, are built now.
+        GetScene().BuildLaterParts();
         int chapter = ChapterIndex(PlayerPrefManager::GetCurrentActiveChapter());
         JumpTo(PageOfLevel(chapter, SavedLevel(chapter)));
     }

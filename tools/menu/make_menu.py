@@ -5,6 +5,8 @@
                     "Chrismas") on pages of 20 buttons (a chapter that fits on one page keeps a
                     page of its own shape, unnumbered); every button shows
                     its number, has its three stars as its first three children and a lock beside it
+  levels/<page>.json  each level page's buttons and locks, which the page includes later
+                    ("includeLater": built after the menu's first frame, so that it comes sooner)
   ball_slots.json   the seven balls of the shop panel: picture, choice ring, weight and bounce bars
                     (from the ball templates' mass and bounciness), lock with price, buy and its
                     "Not enough coins" notice
@@ -36,6 +38,7 @@ HEADER = "// Made by tools/menu/make_menu.py; edit the script and run it again, 
 FORMAT = 1  # the content format's version (docs/content.md)
 SCREEN_W = 1280  # one strip page per logical screen
 PAGES = "Canvas/Strip/Pages"
+LEVELS = "scenes/menu/levels"  # the level pages' buttons and locks, one file a page
 SHOP = "Overlays/ShopPanel"
 
 # Chapters in the order the menu's lists use: folder of level files, page and object names, the
@@ -163,8 +166,9 @@ def locked_card(chapter_title, lines):
 
 
 def chapter_pages(counts):
-    """Every level page, the page numbers of each chapter and the paths of its buttons and locks."""
-    pages, layout, index = [], [], 1  # page 0 is the home page
+    """Every level page, the page numbers of each chapter and the paths of its buttons and locks,
+    and each page's buttons and locks by the page's name (the file its Levels includes later)."""
+    pages, layout, tiles_of, index = [], [], {}, 1  # page 0 is the home page
     for chapter, count in zip(CHAPTERS, counts):
         paged = chapter["single"] is None or count > PER_PAGE
         per_page = PER_PAGE if paged else count
@@ -181,7 +185,8 @@ def chapter_pages(counts):
                 tiles += level_tile(chapter, start + i, place)
                 buttons.append("%s/%s/Levels/Level%d" % (PAGES, name, start + i + 1))
                 locks.append("%s/%s/Levels/Lock%d" % (PAGES, name, start + i + 1))
-            levels = {"name": "Levels", "children": tiles}
+            tiles_of[name] = tiles
+            levels = {"name": "Levels", "children": [{"includeLater": "%s/%s.json" % (LEVELS, name)}]}
             if chapter["gated"] and start == 0:
                 # The chapter's button (its levels) and its locked placeholder; the menu switches
                 # them. The second chapter opens after six main levels, the third is always open.
@@ -197,7 +202,7 @@ def chapter_pages(counts):
             index += 1
         layout.append({"first": first, "last": index - 1, "per_page": per_page, "buttons": buttons,
                        "locks": locks, "page": chapter["page"] + ("1" if paged else "")})
-    return pages, layout
+    return pages, layout, tiles_of
 
 
 def stat_row(name, label, value, colour, x, y):
@@ -364,13 +369,16 @@ def main():
     content = os.path.join(ROOT, "content")
     out = os.path.join(args.out or content, "scenes", "menu")
     os.makedirs(out, exist_ok=True)
-    pages, layout = chapter_pages(level_counts(content))
+    pages, layout, tiles_of = chapter_pages(level_counts(content))
     # Every content file says first which version of the content format it is written in.
     files = {
         "level_pages.json": {"format": FORMAT, "objects": pages},
         "ball_slots.json": {"format": FORMAT, **ball_slots(ball_physics(content))},
         "managers.json": {"format": FORMAT, **managers(layout)},
     }
+    for name, tiles in tiles_of.items():
+        files["levels/%s.json" % name] = {"format": FORMAT, "objects": tiles}
+    os.makedirs(os.path.join(out, "levels"), exist_ok=True)
     home = home_page(content, layout)
     for name, value in files.items():
         with open(os.path.join(out, name), "w", encoding="utf-8") as f:

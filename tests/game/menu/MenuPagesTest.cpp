@@ -188,3 +188,37 @@ TEST_F(MenuScene, TheBreakableChapterShowsItsLockUntilSixMainLevelsAreDone)
         EXPECT_FALSE(Shown(std::string(kPages) + "/Chrismas1/Locked"));
     }
 }
+
+TEST_F(MenuScene, TheLevelPagesComeLitInTheSecondFrameAndABackFromALevelHasThemInItsFirst)
+{
+    e.GetPrefs().SetInt("LevelDone", 2); // levels 1 to 3 open, 4 locked
+    e.GetPrefs().SetInt("Stars0", 2);
+    const std::string levels = std::string(kPages) + "/Jungle1/Levels/";
+    auto lit = [&](const std::string& button)
+    {
+        int n = 0;
+        for (engine::Transform* star : Find(levels + button)->transform.GetChildren())
+            n += star->GetOwner()->IsActiveInHierarchy() && star->GetOwner()->name.rfind("Star", 0) == 0;
+        return n;
+    };
+    auto expectLitPage = [&]
+    {
+        ASSERT_NE(Find(levels + "Level1"), nullptr);
+        EXPECT_EQ(lit("Level1"), 2);
+        EXPECT_EQ(lit("Level2"), 0);
+        EXPECT_FALSE(Shown(levels + "Lock3"));
+        EXPECT_TRUE(Shown(levels + "Lock4"));
+    };
+    // The run's first menu draws its first frame before the level pages' buttons are built.
+    Open();
+    EXPECT_EQ(Find(levels + "Level1"), nullptr);
+    EXPECT_NE(Find(levels), nullptr);
+    Frame();
+    expectLitPage();
+    // Back from level 1, the menu opens on its page, whole in the first frame.
+    e.GetPrefs().SetString("CurrentActiveChapter", "Jungle");
+    e.GetPrefs().SetInt("Level", 0);
+    Return();
+    EXPECT_EQ(Pages().GetPage(), 1);
+    expectLitPage();
+}

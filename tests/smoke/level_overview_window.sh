@@ -27,10 +27,8 @@ trace=$work/headless.jsonl
 cat >"$work/headless.txt" <<EOF
 110 press 640 360
 111 release
-132 press 59 607
+132 press 2 579
 142 release
-445 press 13 575
-455 release
 EOF
 "$TOPPLE" --headless --frames 760 --scene Main --overview on --script "$work/headless.txt" \
   --trace "$trace" --data-dir "$work/data" >/dev/null 2>&1
@@ -40,7 +38,7 @@ lines = [json.loads(l) for l in open(sys.argv[1])]
 looks = [(l["phase"], l["frame"], l.get("reason")) for l in lines if l["ev"] == "overview"]
 assert looks == [("start", 1, None), ("end", 110, "touch")], looks
 shots = [l["frame"] for l in lines if l["ev"] == "shot"]
-assert len(shots) == 2 and shots[0] > 132, shots
+assert len(shots) == 1 and shots[0] > 132, shots
 outcomes = [l["result"] for l in lines if l["ev"] == "outcome"]
 assert outcomes == ["win"], outcomes
 print("level overview: headless, the look from frame 1 to the tap at 110, shots at %s, won" % shots)
@@ -94,7 +92,7 @@ for shape in 1280x720:level-overview 2340x1080:level-overview-phone; do
   sleep 0.5
   if grep -q '"ev":"aim"' "$trace"; then fail "the skipping tap aimed at $size"; fi
   # shellcheck disable=SC2046
-  press $(at 59 607) 0.3 # the stored play's first pull
+  press $(at 59 607) 0.3 # a pull from behind the sling
   wait_for '"ev":"shot"' "a shot after the look at $size" 1 20
   echo "level overview: the look in a $W x $H window, skipped by a tap, then a shot"
   if [ -n "${SHOTS_DIR:-}" ]; then cp "$work/$name.png" "$SHOTS_DIR/$name.png"; fi

@@ -38,9 +38,9 @@ tap() { # X Y
   sleep 0.12
   xdotool mouseup 1
 }
-# The stored winning play of main level 1 (tests/levels/jungle/01.txt): pull to (0, 573), let go.
+# The stored winning play of main level 1 (tests/levels/jungle/01.txt): pull to (6, 549), let go.
 shoot() {
-  xdotool mousemove --window "$window" 0 573
+  xdotool mousemove --window "$window" 6 549
   sleep 0.15
   xdotool mousedown 1
   sleep 0.3

@@ -93,9 +93,9 @@ run_shape() { # NAME W H
   sleep 1.5
   shoot_screen "$work/$shape.png"
   [ -n "${SHOTS_DIR:-}" ] && cp "$work/$shape.png" "$SHOTS_DIR/$shape.png"
-  # The stored winning play of main level 1 (tests/levels/jungle/01.txt): pull to (0, 573), let go.
+  # The stored winning play of main level 1 (tests/levels/jungle/01.txt): pull to (6, 549), let go.
   # shellcheck disable=SC2046
-  press $(at 0 573) 0.3
+  press $(at 6 549) 0.3
   wait_for '"result":"win"' "win" 1 120
   echo "phone shapes: level 1 won in a ${W} x ${H} window, no bars"
   kill "$game" 2>/dev/null || true

@@ -39,8 +39,8 @@ try {
   if (!game.trace.some((l) => l.ev === "click" && l.path === "Canvas/Strip/Pages/Jungle1/Levels/Level1"))
     throw new Error("another level than 1 was picked");
   await sleep(1500);
-  // tests/levels/jungle/01.txt: press at (0, 573), let go 10 frames later.
-  await touch(game, DEVICE, 0, 573, 170);
+  // tests/levels/jungle/01.txt: press at (6, 549), let go 10 frames later.
+  await touch(game, DEVICE, 6, 549, 170);
   await waitForEvent(game, "win", { ev: "outcome", result: "win" }, 0, 120000);
   const win = game.trace.find((l) => l.ev === "outcome");
   check("stars of the win", win.stars, 3);

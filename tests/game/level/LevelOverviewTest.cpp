@@ -117,7 +117,7 @@ TEST_F(OverviewScene, EveryShippedLevelFitsInTheWholeLevelViewOnEveryScreenShape
 TEST_F(OverviewScene, MainLevelTwoOpensWithEveryBottleInViewThenTheSling)
 {
     Open(1);
-    ASSERT_FALSE(AllBottlesShown()); // two of five at the sling's view
+    ASSERT_FALSE(AllBottlesShown()); // two of three at the sling's view
     EXPECT_TRUE(LevelOverview::IsLooking());
     EXPECT_TRUE(Find("Canvas/OverviewSkip")->IsActiveInHierarchy());
     Frames(80); // out (0.9 s), into the hold

@@ -591,6 +591,7 @@ def spread_layouts(throw, guarded=False):
 
 
 FAR_PERCH_X = (14.5, 17.6)  # where a lone bottle on a pillar may stand beyond a guarded spread
+PERCHES_APART = 1.6
 
 
 def far_perches(throw, layout):
@@ -617,6 +618,11 @@ THROWS = json.load(open(SPLIT_THROWS))
 LAYOUTS = {}  # {guarded: {throw: its layouts}}
 
 
+def apart(spots):
+    """Whether two of the spots stand PERCHES_APART apart."""
+    return bool(spots) and max(p[0] for p in spots) - min(p[0] for p in spots) >= PERCHES_APART
+
+
 def throw_layouts(guarded):
     """{throw: its spread layouts}, worked out once a run."""
     if guarded not in LAYOUTS:
@@ -630,8 +636,8 @@ def split_spread(L, x0, d, guarded=False, perch=False):
     single ball takes one. The low shelf may stand nearer than x = 5: the lowest piece comes down
     soon. `guarded` (the guarded spread): a roof hangs low over a bottle, an enemy bottle stands
     before it and on the ground before the low shelf, where they leave the pieces their way in, so
-    that only a piece on the throw's own path gets there. `perch`: a lone bottle on a pillar
-    beyond, for a shot of its own."""
+    that only a piece on the throw's own path gets there. `perch`: two lone bottles on pillars
+    beyond, for a shot of their own."""
     rng = L.rng
     L.mechanics.add("split")
     layouts = throw_layouts(guarded)
@@ -640,7 +646,7 @@ def split_spread(L, x0, d, guarded=False, perch=False):
     layout = rng.choice(layouts[throw])
     if perch:
         L.mechanics.add("perch")
-        while not far_perches(THROWS[throw], layout):
+        while not apart(far_perches(THROWS[throw], layout)):
             layout = rng.choice(layouts[throw])
     for m in layout:
         (x, y, h), roof, guard, ground = m if guarded else (m, None, None, None)
@@ -653,9 +659,17 @@ def split_spread(L, x0, d, guarded=False, perch=False):
         if roof:
             L.platform((roof[0] + roof[2]) / 2, r2(roof[1] + PLATFORM_T))
     if perch:
-        x, top = rng.choice(far_perches(THROWS[throw], layout))
+        # Two of them, apart: one ball seldom takes both, so without the split the level takes
+        # more shots than with it.
+        spots = far_perches(THROWS[throw], layout)
+        x, top = rng.choice(spots)
+        while not [p for p in spots if abs(p[0] - x) >= PERCHES_APART]:
+            x, top = rng.choice(spots)
+        x2, top2 = rng.choice([p for p in spots if abs(p[0] - x) >= PERCHES_APART])
         L.pillar_to(x, top)
         L.bottle(x, top)
+        L.pillar_to(x2, top2)
+        L.bottle(x2, top2)
     return X_MAX - X_MIN
 
 
@@ -790,11 +804,11 @@ def build_plan():
         plan(n, ["spreadg"], 0.6, (fog,) if fog else (),
              "Three guarded shelves far apart: split the ball, a piece for each.")
     # And the last four, which give four or five balls, and 87 and 96, whose stacked shelves many
-    # first shots moved on: won within three stars in two shots, the guarded shelves and a bottle
-    # on a pillar beyond, for a shot of its own.
+    # first shots moved on: won within three stars in two shots, the guarded shelves and two
+    # bottles on pillars beyond, for a shot of their own (without the split: three shots or more).
     for n, fog in ((87, ""), (96, ""), (97, ""), (98, "fog"), (99, ""), (100, "fog")):
         plan(n, ["spreadp"], 0.7, (fog,) if fog else (),
-             "Three guarded shelves far apart and a pillar beyond: split the ball, a piece for each.")
+             "Three guarded shelves far apart and two pillars beyond: split the ball, a piece for each.")
     # 101-120: five balls, the mechanics together, the hardest, with breathers.
     plan(101, ["glass@0.4", "chain"], 0.8, (), "Glass and a chain.")
     plan(102, ["tntg", "perch"], 0.8, (), "A guarded TNT and a pillar.")

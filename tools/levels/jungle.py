@@ -3,10 +3,9 @@
 
 Each level is put together from pieces (a shelf, a perch, a glass case, a crate pile, a plank
 bridge, a TNT shelf, a button vault, a chain, a balloon, the moving shelves, the boulder, the
-split ball's ladders and spread shelves ...), placed side by side between x = 5 and x = 18 with
-parameters drawn from a random generator
-seeded by the level number, so the same script always writes the same files. The plan below
-says which pieces each level gets: a mechanic comes first alone, then with the others, and the
+split ball's ladders and spread shelves, bare or guarded ...), placed side by side between
+x = 5 and x = 18 with parameters drawn from a random generator seeded by the level number, so
+the same script always writes the same files. The plan below says which pieces each level gets: a mechanic comes first alone, then with the others, and the
 pieces grow harder (higher, farther, guarded) through the chapter, easier after a hard run.
 A piece may carry a difficulty of its own ("glass@0.4"), drawn easier than the rest of its level
 where the level would otherwise be out of three stars' reach.
@@ -497,44 +496,180 @@ def path_blocked(path, to_x, boxes):
     return True
 
 
-def spread_layouts(throw):
-    """Every choice of one mark per piece whose shelves keep apart, whose pieces each fly clear of
-    the other shelves to their own bottle, and whose bottles fall clear of the shelves below."""
+ROOF_WIDTH = 4.0     # a roof is a platform
+ROOF_REACH = 2.5     # how far a roof reaches back from its bottle towards the sling
+ROOF_ROOM = 0.45     # from a piece's centre to the roof it flies under: its radius and a little
+GUARD_BACK = 3.0     # an enemy bottle's distance before the bottle it guards
+GUARD_ROOM = 0.35    # from a piece's centre down to the guard it flies over
+GROUND_GUARD = 0.6   # an enemy bottle on the ground this far before the low shelf's left end
+
+
+def roof_box(path, mark):
+    """A roof over a mark's bottle: its underside clear of the bottle, and of the piece's path all
+    the way in under it, so the piece still gets there while a ball that comes down steeply from
+    above meets the roof."""
+    x, y, h = mark
+    under = y - h + 1.3 + 0.25
+    for px, py in path:
+        if x - ROOF_REACH - 0.3 <= px <= x:
+            under = max(under, py + ROOF_ROOM)
+    return (x - ROOF_REACH, under, x - ROOF_REACH + ROOF_WIDTH, under + 2 * PLATFORM_T)
+
+
+def guard_box(path, mark):
+    """An enemy bottle on the shelf before a mark's bottle, if the piece flies over it (a ball that
+    comes in flat meets it and loses the level), or None."""
+    x, y, h = mark
+    s, gx = y - h, x - GUARD_BACK
+    box = (gx - 0.22, s, gx + 0.22, s + 1.3)
+    for px, py in path:
+        if abs(px - gx) <= 0.22 + GUARD_ROOM and py - GUARD_ROOM <= box[3]:
+            return None
+    return box
+
+
+def ground_guard_box(mark):
+    """An enemy bottle on the ground before the low shelf (a ball that falls short and rolls on
+    meets it), which the pieces must fly over."""
+    gx = mark[0] - SHELF_LEFT - GROUND_GUARD
+    return (gx - 0.22, GROUND, gx + 0.22, GROUND + 1.3)
+
+
+def layout_fits(paths, picked, boxes):
+    """Whether shelves (with what stands on and over them) keep apart, each piece flies clear of the
+    others' to its own bottle, and each bottle falls clear of what stands below."""
+    if any(boxes_meet(p, q) for i in range(3) for j in range(i) for p in boxes[i] for q in boxes[j]):
+        return False
+    for i in range(3):
+        others = [box for j in range(3) if j != i for box in boxes[j]]
+        x, s = picked[i][0], picked[i][1] - picked[i][2]
+        below = [box for j in range(3) if j != i for box in (boxes[j][:1] + boxes[j][2:])]
+        if path_blocked(paths[i], x, others) or any(
+                b[3] < s and b[2] > x + 0.2 and b[0] < x + 1.8 for b in below):
+            return False
+    return True
+
+
+def guard_choices(path, mark, low):
+    """A guarded shelf's guards, strongest first, as [roof, enemy on the shelf, enemy on the ground]
+    (a box or None each): a roof over the bottle, an enemy bottle before it where the piece flies
+    over it, and before the low shelf an enemy bottle on the ground."""
+    roof, guard = roof_box(path, mark), guard_box(path, mark)
+    ground = ground_guard_box(mark) if low else None
+    out = [[r, g, e] for r in (roof, None) for g in ((guard, None) if guard else (None,))
+           for e in ((ground, None) if ground else (None,))]
+    return sorted(out, key=lambda c: -sum(box is not None for box in c))
+
+
+def spread_layouts(throw, guarded=False):
+    """Every choice of one mark per piece that fits (layout_fits), as [mark, ...]. `guarded`: each
+    shelf guarded as strongly as fits (guard_choices), the low one by two enemy bottles and the
+    others by a roof at the least, as [(mark, roof, guard, ground guard), ...]."""
     paths, marks = throw["paths"], throw["marks"]
     out = []
     for a in marks[0]:
         for b in marks[1]:
             for c in marks[2]:
                 picked = [a, b, c]
-                boxes = [spread_boxes(m) for m in picked]
-                if any(boxes_meet(p, q) for i in range(3) for j in range(i) for p in boxes[i] for q in boxes[j]):
+                shelves = [spread_boxes(m) for m in picked]
+                if not layout_fits(paths, picked, shelves):
                     continue
-                ok = True
-                for i in range(3):
-                    others = [box for j in range(3) if j != i for box in boxes[j]]
-                    x, s = picked[i][0], picked[i][1] - picked[i][2]
-                    below = [boxes[j][0] for j in range(3) if j != i]
-                    if path_blocked(paths[i], x, others) or any(
-                            b[3] < s and b[2] > x + 0.2 and b[0] < x + 1.8 for b in below):
-                        ok = False
-                        break
-                if ok:
+                if not guarded:
                     out.append(picked)
+                    continue
+                choices = [guard_choices(paths[i], m, i == 0) for i, m in enumerate(picked)]
+                sets = sorted(([p, q, r] for p in choices[0] for q in choices[1] for r in choices[2]),
+                              key=lambda g: -sum(box is not None for c in g for box in c))
+                for g in sets:  # guards only add to what stands in the way: the plain layout fits
+                    extra = [[box for box in g[i] if box is not None] for i in range(3)]
+                    if layout_fits(paths, picked, [shelves[i] + extra[i] for i in range(3)]):
+                        # At the least the low shelf's two enemy bottles and the others' roofs.
+                        if g[0][1] and g[0][2] and g[1][0] and g[2][0]:
+                            out.append([(picked[i],) + tuple(g[i]) for i in range(3)])
+                        break
     return out
 
 
-def split_spread(L, x0, d):
+FAR_PERCH_X = (14.5, 17.6)  # where a lone bottle on a pillar may stand beyond a guarded spread
+PERCHES_APART = 1.6
+
+
+def far_perches(throw, layout):
+    """Where a lone bottle on a pillar may stand beyond a guarded spread's shelves, out of the
+    pieces' ways and of what falls from the shelves: [(x, pillar top), ...]."""
+    paths = throw["paths"]
+    shelves = [spread_boxes(m[0]) + [b for b in m[1:] if b] for m in layout]
+    out = []
+    for i in range(int((FAR_PERCH_X[1] - FAR_PERCH_X[0]) / 0.2 + 1e-6) + 1):
+        x = r2(FAR_PERCH_X[0] + 0.2 * i)
+        for top in PILLAR_TOPS:
+            boxes = [(x - 0.2, GROUND, x + 0.2, top), (x - 0.22, top, x + 0.22, top + 1.3)]
+            if any(boxes_meet(p, q) for p in boxes for sh in shelves for q in sh):
+                continue
+            if any(path_blocked(paths[j], layout[j][0][0], boxes) for j in range(3)):
+                continue
+            if any(m[0][0] + 0.2 < x + 0.22 and x - 0.22 < m[0][0] + 1.8 for m in layout):
+                continue  # under a shelf's bottle as it falls
+            out.append((x, top))
+    return out
+
+
+THROWS = json.load(open(SPLIT_THROWS))
+LAYOUTS = {}  # {guarded: {throw: its layouts}}
+
+
+def apart(spots):
+    """Whether two of the spots stand PERCHES_APART apart."""
+    return bool(spots) and max(p[0] for p in spots) - min(p[0] for p in spots) >= PERCHES_APART
+
+
+def throw_layouts(guarded):
+    """{throw: its spread layouts}, worked out once a run."""
+    if guarded not in LAYOUTS:
+        LAYOUTS[guarded] = {k: spread_layouts(THROWS[k], guarded) for k in THROWS}
+    return LAYOUTS[guarded]
+
+
+def split_spread(L, x0, d, guarded=False, perch=False):
     """Three shelves set far apart, low and near, in the middle, high and far, one bottle at the far
     end of each, on the paths of one split throw: its three pieces take a shelf each, where a
     single ball takes one. The low shelf may stand nearer than x = 5: the lowest piece comes down
-    soon."""
+    soon. `guarded` (the guarded spread): a roof hangs low over a bottle, an enemy bottle stands
+    before it and on the ground before the low shelf, where they leave the pieces their way in, so
+    that only a piece on the throw's own path gets there. `perch`: two lone bottles on pillars
+    beyond, for a shot of their own."""
     rng = L.rng
     L.mechanics.add("split")
-    throws = json.load(open(SPLIT_THROWS))
-    throw = throws[rng.choice(sorted(throws))]
-    for x, y, h in rng.choice(spread_layouts(throw)):
+    layouts = throw_layouts(guarded)
+    # (Not every throw has room for guarded shelves.)
+    throw = rng.choice([k for k in sorted(layouts) if layouts[k]])
+    layout = rng.choice(layouts[throw])
+    if perch:
+        L.mechanics.add("perch")
+        while not apart(far_perches(THROWS[throw], layout)):
+            layout = rng.choice(layouts[throw])
+    for m in layout:
+        (x, y, h), roof, guard, ground = m if guarded else (m, None, None, None)
+        if ground:
+            L.enemy((ground[0] + ground[2]) / 2, GROUND)
         s = L.platform(x - 1.5, r2(y - h - PLATFORM_T))
+        if guard:
+            L.enemy(x - GUARD_BACK, s)
         L.bottle(x, s)
+        if roof:
+            L.platform((roof[0] + roof[2]) / 2, r2(roof[1] + PLATFORM_T))
+    if perch:
+        # Two of them, apart: one ball seldom takes both, so without the split the level takes
+        # more shots than with it.
+        spots = far_perches(THROWS[throw], layout)
+        x, top = rng.choice(spots)
+        while not [p for p in spots if abs(p[0] - x) >= PERCHES_APART]:
+            x, top = rng.choice(spots)
+        x2, top2 = rng.choice([p for p in spots if abs(p[0] - x) >= PERCHES_APART])
+        L.pillar_to(x, top)
+        L.bottle(x, top)
+        L.pillar_to(x2, top2)
+        L.bottle(x2, top2)
     return X_MAX - X_MIN
 
 
@@ -546,7 +681,8 @@ PIECES = {
     "bob": bobbing, "circle": circling, "boulder": boulder, "bigball": big_ball_drop,
     "impulse": impulse_tnt, "enemy": enemy_shelf, "ladder": split_ladder, "fan": split_fan,
     "gallery": split_gallery, "stack": split_crates, "impulseb": impulse_button,
-    "spread": split_spread,
+    "spread": split_spread, "spreadg": lambda L, x, d: split_spread(L, x, d, True),
+    "spreadp": lambda L, x, d: split_spread(L, x, d, True, True),
 }
 
 # The room each piece takes along x (its widest draw).
@@ -555,7 +691,7 @@ WIDTH = {
     "tntg": 4.0, "vault": 4.4, "trap": 2.8, "bperch": 0.8, "chain": 4.0, "balloon": 1.0, "drift": 1.0,
     "swing": 4.2, "bob": 1.2, "circle": 5.2, "boulder": 4.0, "bigball": 6.2, "impulse": 4.0,
     "enemy": 4.0, "ladder": 5.6, "fan": 6.4, "gallery": 5.0, "stack": 4.8, "impulseb": 4.4,
-    "spread": X_MAX - X_MIN,
+    "spread": X_MAX - X_MIN, "spreadg": X_MAX - X_MIN, "spreadp": X_MAX - X_MIN,
 }
 
 # Scenery that a level may add: the river under the bridges, fog drifting over the jungle.
@@ -661,13 +797,18 @@ def build_plan():
     for n, (pieces, fog) in split_levels.items():
         plan(n, pieces, 0.6, (fog,) if fog else (), "Shelves one above the other: split the ball.")
     # Of those, the ones that give two or three balls (won within three stars by one shot only):
-    # three shelves far apart, one for each piece of the split.
+    # three shelves far apart, one for each piece of the split, guarded (a roof low over a bottle,
+    # enemy bottles before it and on the ground), so that only a well-aimed, well-timed split
+    # takes all three.
     for n, fog in ((86, ""), (88, ""), (89, "fog"), (90, ""), (91, ""), (93, ""), (94, "fog"), (95, "")):
-        plan(n, ["spread"], 0.6, (fog,) if fog else (), "Three shelves far apart: split the ball, a piece for each.")
-    # And the last four, which give four or five balls: won within three stars in two shots, which
-    # the stacked shelves did not allow.
-    for n, fog in ((97, ""), (98, "fog"), (99, ""), (100, "fog")):
-        plan(n, ["spread"], 0.7, (fog,) if fog else (), "Three shelves far apart: split the ball, a piece for each.")
+        plan(n, ["spreadg"], 0.6, (fog,) if fog else (),
+             "Three guarded shelves far apart: split the ball, a piece for each.")
+    # And the last four, which give four or five balls, and 87 and 96, whose stacked shelves many
+    # first shots moved on: won within three stars in two shots, the guarded shelves and two
+    # bottles on pillars beyond, for a shot of their own (without the split: three shots or more).
+    for n, fog in ((87, ""), (96, ""), (97, ""), (98, "fog"), (99, ""), (100, "fog")):
+        plan(n, ["spreadp"], 0.7, (fog,) if fog else (),
+             "Three guarded shelves far apart and two pillars beyond: split the ball, a piece for each.")
     # 101-120: five balls, the mechanics together, the hardest, with breathers.
     plan(101, ["glass@0.4", "chain"], 0.8, (), "Glass and a chain.")
     plan(102, ["tntg", "perch"], 0.8, (), "A guarded TNT and a pillar.")

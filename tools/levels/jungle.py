@@ -809,7 +809,8 @@ def build_plan():
     for n, fog in ((87, ""), (96, ""), (97, ""), (98, "fog"), (99, ""), (100, "fog")):
         plan(n, ["spreadp"], 0.7, (fog,) if fog else (),
              "Three guarded shelves far apart and two pillars beyond: split the ball, a piece for each.")
-    # 101-120: five balls, the mechanics together, the hardest, with breathers.
+    # 101-120: the mechanics together, the hardest, with breathers. (Each plan keeps its number;
+    # jungle-order.json says which file holds it, by its grade, and so the balls it gets.)
     plan(101, ["glass@0.4", "chain"], 0.8, (), "Glass and a chain.")
     plan(102, ["tntg", "perch"], 0.8, (), "A guarded TNT and a pillar.")
     plan(103, ["shelf", "high"], 0.4, (), "A breather.")

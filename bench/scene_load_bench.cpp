@@ -12,6 +12,8 @@
 #include "game/progress/StoreBinding.h"
 #include <benchmark/benchmark.h>
 
+#include <memory>
+
 static void Setup()
 {
     static bool done = false;
@@ -23,18 +25,28 @@ static void Setup()
     game::RegisterGameTypes();
 }
 
+/// A cold round's content, engine and store; the round ends the timing before they go, because
+/// their teardown is paid when the game quits, not when it loads.
+struct ColdRound
+{
+    engine::ContentLibrary content{TOPPLE_SOURCE_DIR "/content"};
+    engine::Engine e{{}};
+    game::StoreBinding store{e.GetPrefs()};
+};
+
 /// First load in a process: reading and parsing every file, then building.
 static void BM_LoadMainCold(benchmark::State& state)
 {
     Setup();
     for (auto _ : state)
     {
-        engine::ContentLibrary content(TOPPLE_SOURCE_DIR "/content");
-        engine::Engine e({});
-        game::StoreBinding store(e.GetPrefs());
-        engine::InstallContent(content, e);
-        e.LoadScene("Main");
-        benchmark::DoNotOptimize(e.GetScene().GetObjects().size());
+        auto round = std::make_unique<ColdRound>();
+        engine::InstallContent(round->content, round->e);
+        round->e.LoadScene("Main");
+        benchmark::DoNotOptimize(round->e.GetScene().GetObjects().size());
+        state.PauseTiming();
+        round.reset();
+        state.ResumeTiming();
     }
     state.SetLabel("objects built per load");
 }
@@ -65,14 +77,15 @@ static void BM_LoadMenuCold(benchmark::State& state)
     Setup();
     for (auto _ : state)
     {
-        engine::ContentLibrary content(TOPPLE_SOURCE_DIR "/content");
-        engine::Engine e({});
-        game::StoreBinding store(e.GetPrefs());
-        engine::InstallContent(content, e);
+        auto round = std::make_unique<ColdRound>();
+        engine::InstallContent(round->content, round->e);
         game::MenuPages::ForgetVisits();
-        e.LoadScene("MainMenu");
-        e.RunFrame(1.0f / 60.0f);
-        benchmark::DoNotOptimize(e.GetScene().GetObjects().size());
+        round->e.LoadScene("MainMenu");
+        round->e.RunFrame(1.0f / 60.0f);
+        benchmark::DoNotOptimize(round->e.GetScene().GetObjects().size());
+        state.PauseTiming();
+        round.reset();
+        state.ResumeTiming();
     }
 }
 BENCHMARK(BM_LoadMenuCold)->Unit(benchmark::kMillisecond);

@@ -20,7 +20,7 @@ engine::SdlAudioLoader::Opener FixedFormat(std::thread::id& ranOn)
 
 TEST(SdlAudioLoaderTest, WithoutAThreadItOpensInTheConstructorAndDecodesOnRequest)
 {
-    std::string path = testing_support::WriteWav(std::filesystem::path(::testing::TempDir()) / "audio_loader",
+    std::string path = testing_support::WriteWav(testing_support::OwnTempDir(),
                                                  "tone", 0.1f, 22050, true);
     std::thread::id ranOn;
     engine::SdlAudioLoader loader(FixedFormat(ranOn), false);
@@ -39,7 +39,7 @@ TEST(SdlAudioLoaderTest, WithoutAThreadItOpensInTheConstructorAndDecodesOnReques
 
 TEST(SdlAudioLoaderTest, WithoutAThreadItMayOpenWhenAskedAndThenDecodesWhatWasAskedFor)
 {
-    std::string path = testing_support::WriteWav(std::filesystem::path(::testing::TempDir()) / "audio_loader",
+    std::string path = testing_support::WriteWav(testing_support::OwnTempDir(),
                                                  "tone", 0.1f, 22050, true);
     int opens = 0;
     engine::SdlAudioLoader loader(

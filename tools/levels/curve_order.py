@@ -59,17 +59,37 @@ def fits(g, number):
     return three_stars(g["shots"], number) and (g["firstwins"] == 0 or is_breather(number) or number <= EARLY)
 
 
+def first_order(levels, files, breather, share):
+    """{file: level} before the swaps: `levels` (easiest first) in `files`, each breather file taking
+    one of the easiest `share` of them, spread evenly and in order, the other files the rest."""
+    breathers = [n for n in files if breather(n)]
+    spots = []
+    for k in range(len(breathers)):
+        # One level per breather, even where the share is too narrow to spread them.
+        spots.append(max(int(k * share * len(levels) / len(breathers)), spots[-1] + 1 if spots else 0))
+    picked = [levels[i] for i in spots]
+    rest = iter(r for r in levels if r not in picked)
+    easier = iter(picked)
+    return {n: next(easier) if breather(n) else next(rest) for n in files}
+
+
+def report_regraded(chapter, numbers, seeds_file):
+    """After --apply: the levels graded again that lost the win or three stars."""
+    grades, _ = grade_table.read_grades(os.path.join(ROOT, grade_table.GRADES))
+    for n in numbers:
+        g = grades.get((chapter, n), ({},))[0]
+        if g.get("won") != "yes" or g.get("threestars") != "yes":
+            print(f"{chapter} {n}: won={g.get('won')} threestars={g.get('threestars')}: place it elsewhere "
+                  f"or lay it out again ({seeds_file})")
+
+
 def plan(chapter, grades, placed):
     """{file number: recipe number}: the chapter's generated levels in their new order."""
     first = impact.CHAPTERS[chapter]["first"]
     files = list(range(first, LAST + 1))
     by_recipe = {placed.get(n, n): grades[(chapter, n)][0] for n in files}
     levels = sorted(by_recipe, key=lambda r: (grade_table.difficulty(by_recipe[r]), r))
-    breathers = [n for n in files if is_breather(n)]
-    picked = [levels[int(k * BREATHER_SHARE * len(levels) / len(breathers))] for k in range(len(breathers))]
-    rest = iter(r for r in levels if r not in picked)
-    easier = iter(picked)
-    new = {n: next(easier) if is_breather(n) else next(rest) for n in files}
+    new = first_order(levels, files, is_breather, BREATHER_SHARE)
     for i, n in enumerate(files):
         if fits(by_recipe[new[n]], n):
             continue
@@ -185,12 +205,7 @@ def main():
     print(f"{len(moved)} levels move, {len(changed)} of them to other balls")
     if a.apply:
         again = apply(a.chapter, new, placed, grades, notes, a.solver, a.jobs)
-        grades, _ = grade_table.read_grades(os.path.join(ROOT, grade_table.GRADES))
-        for n in again:
-            g = grades.get((a.chapter, n), ({},))[0]
-            if g.get("won") != "yes" or g.get("threestars") != "yes":
-                print(f"{a.chapter} {n}: won={g.get('won')} threestars={g.get('threestars')}: place it elsewhere "
-                      "or lay it out again (impact_seeds.json)")
+        report_regraded(a.chapter, again, "impact_seeds.json")
     return 0
 
 

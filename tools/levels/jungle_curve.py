@@ -63,15 +63,7 @@ def plan_pool(pool, by_recipe, where):
     """{file number: recipe number} for one pool."""
     levels = sorted((where_r for where_r in by_recipe if where[where_r] in pool),
                     key=lambda r: (grade_table.difficulty(by_recipe[r]), r))
-    breathers = [n for n in pool if is_breather(n, pool)]
-    # Spread over the easiest share, one level per breather even where the share is narrow.
-    spots = []
-    for k in range(len(breathers)):
-        spots.append(max(int(k * BREATHER_SHARE * len(levels) / len(breathers)), spots[-1] + 1 if spots else 0))
-    picked = [levels[i] for i in spots]
-    rest = iter(r for r in levels if r not in picked)
-    easier = iter(picked)
-    new = {n: next(easier) if is_breather(n, pool) else next(rest) for n in pool}
+    new = curve_order.first_order(levels, pool, lambda n: is_breather(n, pool), BREATHER_SHARE)
 
     def ok(r, n):
         return fits(by_recipe[r], n, where[r], pool)
@@ -147,12 +139,7 @@ def main():
     print(f"{len(moved)} levels move, {len(changed)} of them to other balls")
     if a.apply:
         again = apply(new, where, grades, notes, a.solver, a.jobs)
-        grades, _ = grade_table.read_grades(os.path.join(ROOT, grade_table.GRADES))
-        for n in again:
-            g = grades.get((CHAPTER, n), ({},))[0]
-            if g.get("won") != "yes" or g.get("threestars") != "yes":
-                print(f"{CHAPTER} {n}: won={g.get('won')} threestars={g.get('threestars')}: place it elsewhere "
-                      "or lay it out again (jungle-seeds.json)")
+        curve_order.report_regraded(CHAPTER, again, "jungle-seeds.json")
     return 0
 
 

@@ -81,7 +81,7 @@ void ContentBuild::Finish()
     for (size_t i = 0; i < m_deferred.size(); ++i)
     {
         Deferred d = std::move(m_deferred[i]);
-        m_place = d.place;
+        m_place = std::move(d.place);
         m_waits = false;
         try
         {
@@ -91,8 +91,12 @@ void ContentBuild::Finish()
         {
             Error(std::string("could not bind: ") + e.what());
         }
+        // Only a binding that waits for a later part keeps its place (the binding leaves it as it found it).
         if (m_waits)
+        {
+            d.place = m_place;
             m_waiting.push_back(std::move(d));
+        }
     }
     m_waits = false;
     m_deferred.clear();
